@@ -1,0 +1,605 @@
+#include "app/hauptfenster.h"
+
+#include "app/anzeige.h"
+#include "app/meldung.h"
+#include "app/werkzeugbilder.h"
+#include "auxiliary/aboutbox.h"
+#include "score/highscoretabelle.h"
+#include "settings/einstellungen.h"
+#include "settings/passworddlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+/// Holds `Punkt` and lays the two coordinate fields over the two gaps of its text
+/// "(          /          )".
+class TPunktzeile : public QWidget
+{
+public:
+    TPunktzeile(QLabel *punkt, QLineEdit *x, QLineEdit *y, QWidget *parent)
+        : QWidget(parent), m_punkt(punkt), m_x(x), m_y(y)
+    {
+        punkt->setParent(this);
+        x->setParent(this);
+        y->setParent(this);
+        x->raise();
+        y->raise();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize s = m_punkt->sizeHint();
+        return {s.width(), std::max(s.height(), m_x->sizeHint().height())};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        m_punkt->setGeometry(rect());
+        // The gaps as the label would draw the blank task text, centred.
+        const QFontMetrics fm(m_punkt->font());
+        const QString leer = QStringLiteral("(          /          )");
+        const int gesamt = fm.horizontalAdvance(leer);
+        const int links = (width() - gesamt) / 2;
+        const int klammer = fm.horizontalAdvance(QLatin1Char('('));
+        const int luecke = fm.horizontalAdvance(QStringLiteral("          "));
+        const int strich = fm.horizontalAdvance(QLatin1Char('/'));
+        const int h = std::min(height(), m_x->sizeHint().height());
+        const int oben = (height() - h) / 2;
+        m_x->setGeometry(links + klammer + 1, oben, luecke - 2, h);
+        m_y->setGeometry(links + klammer + luecke + strich + 1, oben, luecke - 2, h);
+    }
+
+private:
+    QLabel *m_punkt;
+    QLineEdit *m_x;
+    QLineEdit *m_y;
+};
+
+QFrame *neuesPanel(const QString &name, QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    return panel;
+}
+
+} // namespace
+
+THauptfenster::THauptfenster(Uebungszustand &zustand, QWidget *parent)
+    : QMainWindow(parent), m_z(zustand)
+{
+    Q_INIT_RESOURCE(quadrimundo);
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setWindowTitle(QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
+    setWindowIcon(Werkzeugbilder::programmsymbol());
+
+    aktionenAnlegen();
+    menuesAnlegen();
+    werkzeugleisteAnlegen();
+    seitenleisteAnlegen();
+    statusleisteAnlegen();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &THauptfenster::Timer1Timer);
+    Timer1->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &THauptfenster::Timer2Timer);
+
+    FormCreate();
+}
+
+THauptfenster::~THauptfenster() = default;
+
+void THauptfenster::FormCreate()
+{
+    // Hidden until start-up has created every window.
+    setMinimumSize(640, 480);
+    // Client area at design size: the tool bar, menu and status bar come on top.
+    resize(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height() + ToolBar->sizeHint().height()
+                               + StatusBar->sizeHint().height());
+    if (const QScreen *bildschirm = screen()) {
+        const QRect verfuegbar = bildschirm->availableGeometry();
+        move(verfuegbar.center() - rect().center());
+    }
+
+    // `Koordinatenbild` has the screen's size, so it never needs to grow on resize
+    // (except on a larger second screen; the drawing code grows it then).
+    QSize bildschirmgroesse(1024, 768);
+    if (const QScreen *bildschirm = screen())
+        bildschirmgroesse = bildschirm->size();
+    m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
+    m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
+
+    if (QLayout *l = centralWidget()->layout())
+        l->activate();
+    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
+    m_z.Letzte_Hoehe = centralWidget()->height();
+
+    CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
+    CursorZoomOut = QCursor(QPixmap(QStringLiteral(":/cursor/zoomout.png")), 11, 11);
+
+    // Keyboard preview: the window sees Shift before its controls do.
+    qApp->installEventFilter(this);
+}
+
+void THauptfenster::aktionenAnlegen()
+{
+    auto aktion = [this](const char *name, const QString &text, const QString &hinweis, int bild) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setStatusTip(hinweis);
+        a->setToolTip(hinweis.isEmpty() ? QString(text).remove(QLatin1Char('&')) : hinweis);
+        if (bild >= 0)
+            a->setIcon(Werkzeugbilder::bild(bild));
+        return a;
+    };
+
+    Neu = aktion("Neu", QStringLiteral("Neu"), QStringLiteral("Neu beginnen"), 14);
+    Neu->setShortcut(QKeySequence::New);
+    connect(Neu, &QAction::triggered, this, &THauptfenster::NeuClick);
+    Bildschirm_ausdrucken = aktion("Bildschirm_ausdrucken", QStringLiteral("Drucken"),
+                                   QStringLiteral("Druckt den Bildschirm"), 9);
+    Bildschirm_ausdrucken->setShortcut(QKeySequence::Print);
+    connect(Bildschirm_ausdrucken, &QAction::triggered, this, &THauptfenster::Bildschirm_ausdruckenClick);
+    Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("Einstellungen"),
+                                      QStringLiteral("Ändert die Grundeinstellungen"), -1);
+    connect(Voreinstellungen_aendern, &QAction::triggered, this, &THauptfenster::Voreinstellungen_aendernClick);
+    Programm_beenden = aktion("Programm_beenden", QStringLiteral("Beenden"), QStringLiteral("Quadrimundo beenden"), 7);
+    Programm_beenden->setShortcut(QKeySequence::Quit);
+    Programm_beenden->setMenuRole(QAction::QuitRole);
+    connect(Programm_beenden, &QAction::triggered, this, &THauptfenster::Programm_beendenClick);
+
+    m_spielartGruppe = new QActionGroup(this);
+    m_spielartGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    auto spielart = [&](QAction *&ziel, const char *name, const QString &text, const QString &hinweis, int bild,
+                        void (THauptfenster::*handler)()) {
+        ziel = aktion(name, text, hinweis, bild);
+        ziel->setCheckable(true);
+        m_spielartGruppe->addAction(ziel);
+        connect(ziel, &QAction::triggered, this, handler);
+    };
+    spielart(Punkt_anklicken_Menue, "Punkt_anklicken_Menue", QStringLiteral("Punkt anklicken"),
+             QStringLiteral("Einen Punkt im Koordinatensystem anklicken"), 0, &THauptfenster::Punkt_anklicken_MenueClick);
+    spielart(Koordinaten_eingeben_Menue, "Koordinaten_eingeben_Menue", QStringLiteral("Koordinaten eingeben"),
+             QStringLiteral("Koordinaten eines angezeigten Punktes eingeben"), 1,
+             &THauptfenster::Koordinaten_eingeben_MenueClick);
+    spielart(Punkt_suchen_Winkel_Menue, "Punkt_suchen_Winkel_Menue", QStringLiteral("Punkt suchen (Winkel)"),
+             QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Winkel)"), 2,
+             &THauptfenster::Punkt_suchen_Winkel_MenueClick);
+    spielart(Punkt_suchen_Entfernung_Menue, "Punkt_suchen_Entfernung_Menue", QStringLiteral("Punkt suchen (Entfernung)"),
+             QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Entfernung)"), 3,
+             &THauptfenster::Punkt_suchen_Entfernung_MenueClick);
+    spielart(Punkt_suchen_Sektor_Menue, "Punkt_suchen_Sektor_Menue", QStringLiteral("Punkt suchen (Sektor)"),
+             QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Sektor)"), 4,
+             &THauptfenster::Punkt_suchen_Sektor_MenueClick);
+
+    m_bereichGruppe = new QActionGroup(this);
+    m_bereichGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    Bereich_x_x = aktion("Bereich_x_x", QStringLiteral("Benutzerdefiniert"),
+                         QStringLiteral("Stellt den Bereich des Koordinatensystems beliebig ein"), 13);
+    Bereich_x_x->setCheckable(true);
+    m_bereichGruppe->addAction(Bereich_x_x);
+    connect(Bereich_x_x, &QAction::triggered, this, &THauptfenster::Bereich_x_xClick);
+
+    struct Bereichseintrag
+    {
+        QAction **menue;
+        QAction **popup;
+        const char *name;
+        const char *text;
+        const char *hinweisBereich;
+        void (THauptfenster::*handler)();
+    };
+    const Bereichseintrag bereiche[] = {
+        {&Bereich_0_9, &Popup_0_9, "Bereich_0_9", "   0 bis   9", "  0 bis  9", &THauptfenster::Bereich_0_9Click},
+        {&Bereich_0_49, &Popup_0_49, "Bereich_0_49", "   0 bis 49", "  0 bis 49", &THauptfenster::Bereich_0_49Click},
+        {&Bereich_0_99, &Popup_0_99, "Bereich_0_99", "   0 bis 99", "  0 bis 99", &THauptfenster::Bereich_0_99Click},
+        {&Bereich_m9_9, &Popup_m9_9, "Bereich_m9_9", "  -9 bis   9", " -9 bis  9", &THauptfenster::Bereich_m9_9Click},
+        {&Bereich_m19_19, &Popup_m19_19, "Bereich_m19_19", "-19 bis 19", "-19 bis 19", &THauptfenster::Bereich_m19_19Click},
+        {&Bereich_m49_49, &Popup_m49_49, "Bereich_m49_49", "-49 bis 49", "-49 bis 49", &THauptfenster::Bereich_m49_49Click},
+    };
+    for (const Bereichseintrag &b : bereiche) {
+        const QString hinweis = QStringLiteral("Stellt den Bereich des Koordinatensystems von %1 ein")
+                                    .arg(QString::fromLatin1(b.hinweisBereich));
+        *b.menue = aktion(b.name, QString::fromLatin1(b.text), hinweis, -1);
+        (*b.menue)->setCheckable(true);
+        m_bereichGruppe->addAction(*b.menue);
+        connect(*b.menue, &QAction::triggered, this, b.handler);
+        // The pop-up's items call the same handlers; their own check marks stay as they are.
+        *b.popup = aktion((QByteArray("Popup_") + (b.name + 8)).constData(), QString::fromLatin1(b.text), hinweis, -1);
+        connect(*b.popup, &QAction::triggered, this, b.handler);
+    }
+
+    Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
+    Ausschnittzoomen1->setCheckable(true);
+    connect(Ausschnittzoomen1, &QAction::triggered, this, &THauptfenster::Ausschnittzoomen1Click);
+    Gesamtansicht = aktion("Gesamtansicht", QStringLiteral("Gesamtansicht"),
+                           QStringLiteral("Das gesammte Koordinatensystem anzeigen"), 6);
+    connect(Gesamtansicht, &QAction::triggered, this, &THauptfenster::GesamtansichtClick);
+
+    Gitter_anzeigen = aktion("Gitter_anzeigen", QStringLiteral("Gitter anzeigen"),
+                             QStringLiteral("Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem"), 8);
+    Gitter_anzeigen->setCheckable(true);
+    Gitter_anzeigen->setChecked(m_z.Gitter);
+    connect(Gitter_anzeigen, &QAction::triggered, this, &THauptfenster::Gitter_anzeigenClick);
+    Hilfslinien_zeigen = aktion("Hilfslinien_zeigen", QStringLiteral("Hilfe verwenden"),
+                                QStringLiteral("Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme"), 10);
+    connect(Hilfslinien_zeigen, &QAction::triggered, this, &THauptfenster::Hilfslinien_zeigenClick);
+    Menge_schraffieren = aktion("Menge_schraffieren", QStringLiteral("Menge schraffieren"),
+                                QStringLiteral("Aktiviert / Deaktiviert die Schraffierung von Mengen"), -1);
+    Menge_schraffieren->setCheckable(true);
+    Menge_schraffieren->setVisible(false);
+    connect(Menge_schraffieren, &QAction::triggered, this, &THauptfenster::Menge_schraffierenClick);
+
+    Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("Ruhmeshalle"),
+                                   QStringLiteral("Zeigt die Statistiken an"), 12);
+    // On the menu bar it reads "Ruhmeshalle"; only its tool button shows the cup.
+    Statistikdaten_zeigen->setIconVisibleInMenu(false);
+    connect(Statistikdaten_zeigen, &QAction::triggered, this, &THauptfenster::Statistikdaten_zeigenClick);
+    Info1 = aktion("Info1", QStringLiteral("&Info"), QString(), -1);
+    Info1->setMenuRole(QAction::AboutRole);
+    connect(Info1, &QAction::triggered, this, &THauptfenster::InfoClick);
+
+    // Behind `ToolButton1` … `ToolButton15`.
+    m_werkzeugAktion[1] = Punkt_anklicken_Menue;
+    m_werkzeugAktion[2] = Koordinaten_eingeben_Menue;
+    m_werkzeugAktion[3] = Punkt_suchen_Winkel_Menue;
+    m_werkzeugAktion[4] = Punkt_suchen_Entfernung_Menue;
+    m_werkzeugAktion[5] = Punkt_suchen_Sektor_Menue;
+    m_werkzeugAktion[6] = Gitter_anzeigen;
+    m_werkzeugAktion[7] = Hilfslinien_zeigen;
+    m_werkzeugAktion[8] = Ausschnittzoomen1;
+    m_werkzeugAktion[9] = Gesamtansicht;
+    m_werkzeugAktion[10] = Bereich_x_x;
+    m_werkzeugAktion[11] = Programm_beenden;
+    m_werkzeugAktion[12] = Statistikdaten_zeigen;
+    m_werkzeugAktion[13] = Bildschirm_ausdrucken;
+    m_werkzeugAktion[15] = Neu;
+}
+
+void THauptfenster::menuesAnlegen()
+{
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->addAction(Neu);
+    datei->addAction(Bildschirm_ausdrucken);
+    datei->addAction(Voreinstellungen_aendern);
+    datei->addSeparator();
+    datei->addAction(Programm_beenden);
+
+    QMenu *auswahl = menuBar()->addMenu(QStringLiteral("&Auswahl"));
+    auswahl->addActions(m_spielartGruppe->actions());
+
+    QMenu *bereich = menuBar()->addMenu(QStringLiteral("&Bereich"));
+    bereich->addAction(Bereich_x_x);
+    QMenu *standart = bereich->addMenu(QStringLiteral("Standartwerte"));
+    standart->addActions({Bereich_0_9, Bereich_0_49, Bereich_0_99, Bereich_m9_9, Bereich_m19_19, Bereich_m49_49});
+    bereich->addSeparator();
+    bereich->addAction(Ausschnittzoomen1);
+    bereich->addAction(Gesamtansicht);
+
+    QMenu *hilfen = menuBar()->addMenu(QStringLiteral("&Hilfen"));
+    hilfen->addAction(Gitter_anzeigen);
+    hilfen->addAction(Hilfslinien_zeigen);
+    hilfen->addAction(Menge_schraffieren);
+
+    menuBar()->addAction(Statistikdaten_zeigen);
+    menuBar()->addAction(Info1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addActions({Popup_0_9, Popup_0_49, Popup_0_99, Popup_m9_9, Popup_m19_19, Popup_m49_49});
+}
+
+void THauptfenster::werkzeugleisteAnlegen()
+{
+    ToolBar = addToolBar(QStringLiteral("Werkzeugleiste"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->toggleViewAction()->setVisible(false);
+    ToolBar->setIconSize(QSize(16, 16));
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // Order and separators as on the form.
+    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 12, 11, 0, 10, 8, 9, 0, 6, 7};
+    for (int nummer : reihenfolge) {
+        if (nummer == 0) {
+            ToolBar->addSeparator();
+            continue;
+        }
+        if (nummer == 10) {
+            // Drop-down of the six standard ranges; the button itself opens the custom range.
+            m_toolButton10 = new QToolButton(ToolBar);
+            m_toolButton10->setObjectName(QStringLiteral("ToolButton10"));
+            m_toolButton10->setDefaultAction(Bereich_x_x);
+            m_toolButton10->setMenu(PopupMenu1);
+            m_toolButton10->setPopupMode(QToolButton::MenuButtonPopup);
+            m_toolButton10->setAutoRaise(true);
+            ToolBar->addWidget(m_toolButton10);
+            continue;
+        }
+        ToolBar->addAction(m_werkzeugAktion[nummer]);
+        if (QWidget *w = ToolBar->widgetForAction(m_werkzeugAktion[nummer]))
+            w->setObjectName(QStringLiteral("ToolButton%1").arg(nummer));
+    }
+}
+
+QToolButton *THauptfenster::ToolButton(int nummer) const
+{
+    if (nummer == 10)
+        return m_toolButton10;
+    if (nummer < 1 || nummer > 15 || !m_werkzeugAktion[nummer])
+        return nullptr;
+    return qobject_cast<QToolButton *>(ToolBar->widgetForAction(m_werkzeugAktion[nummer]));
+}
+
+void THauptfenster::seitenleisteAnlegen()
+{
+    auto *mitte = new QWidget(this);
+    auto *zeile = new QHBoxLayout(mitte);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(0);
+
+    Anzeige = new TAnzeige(*this, mitte);
+    zeile->addWidget(Anzeige, 1);
+
+    Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
+    Panel1->setFixedWidth(Seitenleistenbreite);
+    zeile->addWidget(Panel1);
+    auto *spalte = new QVBoxLayout(Panel1);
+    spalte->setContentsMargins(2, 2, 2, 2);
+    spalte->setSpacing(2);
+
+    auto label = [](const QString &name, QWidget *parent) {
+        auto *l = new QLabel(parent);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        return l;
+    };
+
+    Panel2 = neuesPanel(QStringLiteral("Panel2"), Panel1);
+    auto *p2 = new QVBoxLayout(Panel2);
+    p2->setContentsMargins(4, 6, 4, 6);
+    Titel = label(QStringLiteral("Titel"), Panel2);
+    Anweisung = label(QStringLiteral("Anweisung"), Panel2);
+    Punkt = label(QStringLiteral("Punkt"), Panel2);
+    Punkt->setWordWrap(false);
+    Anweisung2 = label(QStringLiteral("Anweisung2"), Panel2);
+    auto feld = [this](const QString &name) {
+        auto *e = new QLineEdit(QStringLiteral("0"), this);
+        e->setObjectName(name);
+        e->setMaxLength(4);
+        e->setAlignment(Qt::AlignCenter);
+        e->installEventFilter(this);
+        return e;
+    };
+    x_Koordinate = feld(QStringLiteral("x_Koordinate"));
+    Y_Koordinate = feld(QStringLiteral("Y_Koordinate"));
+    auto *punktzeile = new TPunktzeile(Punkt, x_Koordinate, Y_Koordinate, Panel2);
+    p2->addWidget(Titel);
+    p2->addWidget(Anweisung);
+    p2->addWidget(punktzeile);
+    p2->addWidget(Anweisung2);
+    spalte->addWidget(Panel2);
+
+    auto *panel3Rahmen = neuesPanel(QStringLiteral("Panel3Rahmen"), Panel1);
+    auto *p3 = new QVBoxLayout(panel3Rahmen);
+    p3->setContentsMargins(2, 4, 2, 4);
+    Panel3 = label(QStringLiteral("Panel3"), panel3Rahmen);
+    Panel3->setWordWrap(false);
+    p3->addWidget(Panel3);
+    spalte->addWidget(panel3Rahmen);
+
+    Panel4 = neuesPanel(QStringLiteral("Panel4"), Panel1);
+    auto *p4 = new QVBoxLayout(Panel4);
+    p4->setContentsMargins(2, 2, 2, 2);
+    p4->setSpacing(1);
+    TextTitel = label(QStringLiteral("TextTitel"), Panel4);
+    TextTitel->setWordWrap(false);
+    Textfeld = new QTextEdit(Panel4);
+    Textfeld->setObjectName(QStringLiteral("Textfeld"));
+    Textfeld->setReadOnly(true);
+    Textfeld->setEnabled(false);
+    Textfeld->setFrameShape(QFrame::NoFrame);
+    Textfeld->setLineWrapMode(QTextEdit::NoWrap);
+    Textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Textfeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The log is read in columns, so it keeps its text colour although disabled.
+    QPalette pal = Textfeld->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+    Textfeld->setPalette(pal);
+    p4->addWidget(TextTitel);
+    p4->addWidget(Textfeld, 1);
+    spalte->addWidget(Panel4, 1);
+
+    setCentralWidget(mitte);
+
+    // Design fonts; all scale with the client height.
+    const QFont grund = QApplication::font();
+    auto schrift = [&](QWidget *w, double punkt, bool fett, const QFont &basis) {
+        QFont f = basis;
+        f.setPointSizeF(punkt);
+        f.setBold(fett);
+        w->setFont(f);
+        m_skalierteSchriften.append({w, punkt});
+    };
+    const double normal = grund.pointSizeF() > 0 ? grund.pointSizeF() : 9.0;
+    schrift(Titel, 15, true, grund);
+    schrift(Anweisung, normal, false, grund);
+    schrift(Punkt, 15, true, grund);
+    schrift(Anweisung2, normal, false, grund);
+    schrift(x_Koordinate, normal, false, grund);
+    schrift(Y_Koordinate, normal, false, grund);
+    schrift(Panel3, normal + 1, true, grund);
+    schrift(TextTitel, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    schrift(Textfeld, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void THauptfenster::statusleisteAnlegen()
+{
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(true);
+    // Panel 0 is the status bar's message area (hints of menu items and tool buttons);
+    // panel 1, permanent, keeps date and time visible beside it.
+    StatusPanel1 = new QLabel(StatusBar);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setAlignment(Qt::AlignCenter);
+    StatusPanel1->setFrameShape(QFrame::StyledPanel);
+    StatusPanel1->setFrameShadow(QFrame::Sunken);
+    StatusBar->addPermanentWidget(StatusPanel1);
+}
+
+void THauptfenster::schriftenSkalieren(double faktor)
+{
+    m_schriftfaktor = faktor;
+    for (const auto &[widget, punkt] : std::as_const(m_skalierteSchriften)) {
+        QFont f = widget->font();
+        f.setPointSizeF(std::max(4.0, punkt * faktor));
+        widget->setFont(f);
+    }
+    Panel1->setFixedWidth(int(std::lround(Seitenleistenbreite * faktor)));
+}
+
+void THauptfenster::FormResize()
+{
+    if (!m_z.Anzeigebild.isNull() && centralWidget()) {
+        const int hoehe = centralWidget()->height();
+        if (hoehe != m_z.Letzte_Hoehe && m_z.Letzte_Hoehe > 0) {
+            // Controls and fonts follow the client height; the picture area takes the rest.
+            schriftenSkalieren(std::max(1.0, double(hoehe) / Entwurfshoehe));
+        }
+        // Status panel 1 is permanent, so the message area keeps whatever room is left.
+        const QFontMetrics fm(StatusPanel1->font());
+        StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
+        m_z.Letzte_Hoehe = hoehe;
+    }
+    if (m_z.Anzeigebild.isNull())
+        return;
+    Fenster_loeschen();
+    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
+    Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
+    AnzeigePaint();
+}
+
+void THauptfenster::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == x_Koordinate || watched == Y_Koordinate)) {
+        auto *taste = static_cast<QKeyEvent *>(event);
+        QChar zeichen;
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            zeichen = QChar(13);
+        else if (!taste->text().isEmpty() && taste->text().at(0).isPrint())
+            zeichen = taste->text().at(0).toUpper();
+        if (!zeichen.isNull()) {
+            if (watched == x_Koordinate)
+                x_KoordinateKeyPress(zeichen);
+            else
+                Y_KoordinateKeyPress(zeichen);
+            if (zeichen == QChar(13))
+                return true;
+            // The field inserts the character itself, in capitals.
+            auto *feld = static_cast<QLineEdit *>(watched);
+            if (feld->isEnabled() && feld->isVisible() && !feld->isReadOnly())
+                feld->insert(QString(zeichen));
+            return true;
+        }
+    }
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow()) {
+        auto *taste = static_cast<QKeyEvent *>(event);
+        if (taste->key() == Qt::Key_Shift && !taste->isAutoRepeat()) {
+            if (event->type() == QEvent::KeyPress)
+                FormKeyDown(taste->modifiers() | Qt::ShiftModifier);
+            else
+                FormKeyUp(taste->modifiers() & ~Qt::ShiftModifier);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void THauptfenster::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program; nothing is saved on the way out.
+    event->accept();
+    QApplication::quit();
+}
+
+void THauptfenster::AppException(const std::exception &fehler)
+{
+    meldungZeigen(nullptr, QMessageBox::Critical, QApplication::applicationName(), QString::fromUtf8(fehler.what()));
+    QCoreApplication::exit(1);
+}
+
+void THauptfenster::NeuClick()
+{
+    Spiel_initalisieren(0);
+}
+
+void THauptfenster::Programm_beendenClick()
+{
+    close();
+}
+
+void THauptfenster::InfoClick()
+{
+    if (m_fenster.AboutBox)
+        m_fenster.AboutBox->exec();
+}
+
+void THauptfenster::Statistikdaten_zeigenClick()
+{
+    if (m_fenster.HighscoreTabelle)
+        m_fenster.HighscoreTabelle->exec();
+}
+
+void THauptfenster::ToolButton10Click()
+{
+    Bereich_x_xClick();
+}
+
+void THauptfenster::Voreinstellungen_aendernClick()
+{
+    if (!m_fenster.Einstellungen)
+        return;
+    if (m_fenster.PasswordDlg && !m_fenster.Einstellungen->Passwort().isEmpty())
+        m_fenster.PasswordDlg->exec();
+    else
+        m_fenster.Einstellungen->exec();
+}

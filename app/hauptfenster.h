@@ -1,0 +1,189 @@
+#pragma once
+
+#include "app/programmfenster.h"
+#include "app/uebungszustand.h"
+
+#include <QCursor>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <exception>
+
+class QAction;
+class QActionGroup;
+class QElapsedTimer;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TAnzeige;
+
+/// The main window: coordinate view, side panel with the task, menu bar, tool bar and
+/// status bar. Its handlers keep their German names; they are defined in the folder of the
+/// subsystem they belong to (view/, exercise/, auxiliary/), the window itself in app/.
+class THauptfenster : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Client size at design size; fonts and the side panel scale with the client height.
+    static constexpr int Entwurfsbreite = 632;
+    static constexpr int Entwurfshoehe = 434;
+    static constexpr int Seitenleistenbreite = 185;
+
+    explicit THauptfenster(Uebungszustand &zustand, QWidget *parent = nullptr);
+    ~THauptfenster() override;
+
+    Uebungszustand &zustand() { return m_z; }
+    Programmfenster &fenster() { return m_fenster; }
+
+    // ---- app/: window, commands, start-up, resize ---------------------------------
+    void FormResize();
+    /// Shows the message of an error no handler caught and ends the program.
+    void AppException(const std::exception &fehler);
+    void NeuClick();
+    void Programm_beendenClick();
+    void InfoClick();
+    void Voreinstellungen_aendernClick();
+    void Statistikdaten_zeigenClick();
+    void ToolButton10Click();
+
+    // ---- view/: range, mapping, drawing, zoom ------------------------------------
+    void Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t yBegin, int32_t yEnde);
+    void Bereich_0_9Click();
+    void Bereich_0_49Click();
+    void Bereich_0_99Click();
+    void Bereich_m9_9Click();
+    void Bereich_m19_19Click();
+    void Bereich_m49_49Click();
+    void Bereich_x_xClick();
+    /// Inverse mapping: pixel of `Anzeige` to grid point; `Kein_Punkt` where none applies.
+    void Koordinate_angeklickt(int X, int Y, int &x, int &y) const;
+    void Koordinatensystem_zeichnen();
+    void AnzeigePaint();
+    void Fenster_loeschen();
+    void Gitter_anzeigenClick();
+    void Ausschnittzoomen1Click();
+    void GesamtansichtClick();
+    void Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde);
+    void AnzeigeMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void AnzeigeMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void FormKeyDown(Qt::KeyboardModifiers shift);
+    void FormKeyUp(Qt::KeyboardModifiers shift);
+    /// Paint event of `Anzeige`: shows `Anzeigebild` and the zoom rectangle over it.
+    void AnzeigeZeigen(class QPainter &painter);
+
+    // ---- exercise/: set-up, answers, markers, pacing, help lines -----------------
+    void Spiel_initalisieren(uint8_t Art);
+    void Punkt_anklicken_MenueClick();
+    void Koordinaten_eingeben_MenueClick();
+    void Punkt_suchen_Winkel_MenueClick();
+    void Punkt_suchen_Entfernung_MenueClick();
+    void Punkt_suchen_Sektor_MenueClick();
+    void AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    /// Key-press handlers of the two fields; they see the text before the key is inserted.
+    void x_KoordinateKeyPress(QChar Key);
+    void Y_KoordinateKeyPress(QChar Key);
+    void Markierung_zeichnen(int x, int y, const Farbe &Farbe);
+    void Markierung_anzeigen(int x, int y, const Farbe &Farbe, int32_t Dauer);
+    /// Pauses `ms` milliseconds while the window stays responsive, without spinning.
+    void Delay(uint32_t ms);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Hilfslinien_zeichnen();
+    void Hilfslinienzeichnen_Winkel(int x, int y);
+    void Hilfslinienzeichnen_Entfernung(int x, int y);
+    void Hilfslinienzeichnen_Sektor(int x, int y);
+    void Hilfslinienzeichnen_Eingeben(int x, int y);
+    void Hilfslinien_zeigenClick();
+    void Menge_schraffierenClick();
+
+    // ---- auxiliary/: printing ----------------------------------------------------
+    void Bildschirm_ausdruckenClick();
+
+    // ---- Controls (named as on the form) ------------------------------------------
+    QToolBar *ToolBar = nullptr;
+    TAnzeige *Anzeige = nullptr;
+    QFrame *Panel1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Titel = nullptr;
+    QLabel *Anweisung = nullptr;
+    QLabel *Punkt = nullptr;
+    QLabel *Anweisung2 = nullptr;
+    QLineEdit *x_Koordinate = nullptr;
+    QLineEdit *Y_Koordinate = nullptr;
+    QLabel *Panel3 = nullptr;
+    QFrame *Panel4 = nullptr;
+    QLabel *TextTitel = nullptr;
+    QTextEdit *Textfeld = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QLabel *StatusPanel1 = nullptr; ///< status panel 1: date and time
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+
+    // Menu items
+    QAction *Neu = nullptr;
+    QAction *Bildschirm_ausdrucken = nullptr;
+    QAction *Voreinstellungen_aendern = nullptr;
+    QAction *Programm_beenden = nullptr;
+    QAction *Punkt_anklicken_Menue = nullptr;
+    QAction *Koordinaten_eingeben_Menue = nullptr;
+    QAction *Punkt_suchen_Winkel_Menue = nullptr;
+    QAction *Punkt_suchen_Entfernung_Menue = nullptr;
+    QAction *Punkt_suchen_Sektor_Menue = nullptr;
+    QAction *Bereich_x_x = nullptr;
+    QAction *Bereich_0_9 = nullptr;
+    QAction *Bereich_0_49 = nullptr;
+    QAction *Bereich_0_99 = nullptr;
+    QAction *Bereich_m9_9 = nullptr;
+    QAction *Bereich_m19_19 = nullptr;
+    QAction *Bereich_m49_49 = nullptr;
+    QAction *Ausschnittzoomen1 = nullptr;
+    QAction *Gesamtansicht = nullptr;
+    QAction *Gitter_anzeigen = nullptr;
+    QAction *Hilfslinien_zeigen = nullptr;
+    QAction *Menge_schraffieren = nullptr;
+    QAction *Statistikdaten_zeigen = nullptr;
+    QAction *Info1 = nullptr;
+    /// The items of `PopupMenu1`: same captions, same handlers, own (unchanged) check marks.
+    QAction *Popup_0_9 = nullptr, *Popup_0_49 = nullptr, *Popup_0_99 = nullptr;
+    QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
+
+    /// Tool button of an item, as on the form (`ToolButton1` … `ToolButton15`).
+    QToolButton *ToolButton(int nummer) const;
+
+    /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").
+    QCursor CursorZoomIn;
+    QCursor CursorZoomOut;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void aktionenAnlegen();
+    void menuesAnlegen();
+    void werkzeugleisteAnlegen();
+    void seitenleisteAnlegen();
+    void statusleisteAnlegen();
+    void schriftenSkalieren(double faktor);
+
+    Uebungszustand &m_z;
+    Programmfenster m_fenster;
+    QAction *m_werkzeugAktion[16] = {}; ///< the item behind `ToolButton1` … `ToolButton15`
+    QActionGroup *m_spielartGruppe = nullptr;
+    QActionGroup *m_bereichGruppe = nullptr;
+    QToolButton *m_toolButton10 = nullptr;
+    QToolButton *m_toolButton12 = nullptr;
+    double m_schriftfaktor = 1.0;
+    struct Schrift;
+    QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+};

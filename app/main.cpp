@@ -1,0 +1,23 @@
+#include "app/anwendung.h"
+#include "app/programm.h"
+#include "settings/systemordner.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    TAnwendung anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quadrimundo"));
+    QApplication::setOrganizationName(QStringLiteral("quadrimundo"));
+    QApplication::setDesktopFileName(QStringLiteral("quadrimundo"));
+
+    // The standard dialogs speak German like the rest of the program.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
+
+    TProgramm programm(systemordnerWaehlen());
+    programm.starten();
+    return anwendung.exec();
+}

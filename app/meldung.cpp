@@ -1,0 +1,39 @@
+#include "app/meldung.h"
+
+namespace {
+Meldungsbeantworter &beantworter()
+{
+    static Meldungsbeantworter b;
+    return b;
+}
+} // namespace
+
+QString zeilenumbruecheFuerQt(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::StandardButton meldungZeigen(const Meldung &m)
+{
+    if (beantworter())
+        return beantworter()(m);
+    QMessageBox box(m.symbol, m.titel, zeilenumbruecheFuerQt(m.text), m.knoepfe, m.besitzer);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void meldungZeigen(QWidget *besitzer, QMessageBox::Icon symbol, const QString &titel, const QString &text)
+{
+    Meldung m;
+    m.besitzer = besitzer;
+    m.symbol = symbol;
+    m.titel = titel;
+    m.text = text;
+    meldungZeigen(m);
+}
+
+void setzeMeldungsbeantworter(Meldungsbeantworter b)
+{
+    beantworter() = std::move(b);
+}

@@ -1,0 +1,81 @@
+#include "app/programm.h"
+
+#include "app/anwendung.h"
+#include "app/hauptfenster.h"
+#include "auxiliary/aboutbox.h"
+#include "score/highscore.h"
+#include "score/highscoretabelle.h"
+#include "settings/einstellungen.h"
+#include "settings/passworddlg.h"
+#include "view/bereich_waehlen.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+TProgramm::TProgramm(const QString &systemordner)
+    : m_systemordner(systemordner), m_zustand(std::make_unique<Uebungszustand>())
+{
+}
+
+TProgramm::~TProgramm()
+{
+    // The dialogs are children of the main window and go with it.
+    m_aboutBox.reset();
+    m_hauptfenster.reset();
+}
+
+void TProgramm::starten(const std::function<void(int)> &beobachter)
+{
+    auto gemeldet = [&](int schritt) {
+        if (beobachter)
+            beobachter(schritt);
+    };
+    m_zustand->Programmstart = true;
+    QApplication::setApplicationName(QStringLiteral("Quadrimundo"));
+
+    // 2. The main window; it is the application's main window.
+    m_hauptfenster = std::make_unique<THauptfenster>(*m_zustand);
+    if (auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance()))
+        anwendung->setzeHauptfenster(m_hauptfenster.get());
+    Programmfenster &f = m_hauptfenster->fenster();
+    gemeldet(2);
+
+    // 3. The about box as splash.
+    m_aboutBox = std::make_unique<TAboutBox>();
+    f.AboutBox = m_aboutBox.get();
+    m_aboutBox->splashZeigen();
+    gemeldet(3);
+
+    // 4.
+    m_aboutBox->ProgressBar->setMaximum(10);
+    m_aboutBox->schritt();
+    gemeldet(4);
+
+    // 5. Every other window, one step after each.
+    f.Bereich_waehlen = new TBereich_waehlen(*m_hauptfenster);
+    m_aboutBox->schritt();
+    f.Einstellungen = new TEinstellungen(*m_hauptfenster, m_highscore, m_systemordner);
+    m_aboutBox->schritt();
+    f.Highscore = new THighscore(*m_hauptfenster, m_highscore);
+    m_aboutBox->schritt();
+    f.HighscoreTabelle = new THighscoreTabelle(m_highscore, m_hauptfenster.get());
+    m_aboutBox->schritt();
+    f.PasswordDlg = new TPasswordDlg(*m_hauptfenster);
+    m_aboutBox->schritt();
+    f.NewPassForm = new TNewPassForm(*m_hauptfenster);
+    m_aboutBox->schritt();
+    f.NewPassRepeat = new TNewPassRepeat(m_hauptfenster.get());
+    m_aboutBox->schritt();
+    gemeldet(5);
+
+    // 6.
+    m_hauptfenster->show();
+    gemeldet(6);
+
+    // 7.
+    m_aboutBox->splashSchliessen();
+    gemeldet(7);
+
+    // 8. The caller runs the event loop.
+    m_zustand->Programmstart = false;
+}

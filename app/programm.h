@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/uebungszustand.h"
+#include "score/highscorezustand.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class THauptfenster;
+class TAboutBox;
+class TBereich_waehlen;
+class TEinstellungen;
+class THighscore;
+class THighscoreTabelle;
+class TPasswordDlg;
+class TNewPassForm;
+class TNewPassRepeat;
+
+/// Owns the state and every window of the program and starts them in their order.
+class TProgramm
+{
+public:
+    /// `systemordner`: folder of the settings store and initialisation files.
+    explicit TProgramm(const QString &systemordner);
+    ~TProgramm();
+
+    /// Start-up: main window, splash, the other windows (stepping the bar after each),
+    /// main window shown, splash closed. `beobachter` (tests) is called after each step
+    /// with its number 2..7.
+    void starten(const std::function<void(int schritt)> &beobachter = {});
+
+    Uebungszustand &zustand() { return *m_zustand; }
+    Highscorezustand &highscore() { return m_highscore; }
+    THauptfenster &hauptfenster() { return *m_hauptfenster; }
+
+private:
+    QString m_systemordner;
+    std::unique_ptr<Uebungszustand> m_zustand; // large: 40k point records
+    Highscorezustand m_highscore;
+    std::unique_ptr<THauptfenster> m_hauptfenster;
+    std::unique_ptr<TAboutBox> m_aboutBox;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+/// The images of the tool bar and menus (index as on the form, 0..14) and the program icon,
+/// drawn as vectors at whatever size and device pixel ratio they are asked for, so they stay
+/// crisp on high-DPI screens.
+namespace Werkzeugbilder {
+QIcon bild(int index);
+QIcon programmsymbol();
+/// Paints image `index` into a 16 × 16 design box scaled to `rahmen`.
+void malen(class QPainter &painter, const QRectF &rahmen, int index);
+}
