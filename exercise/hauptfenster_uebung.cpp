@@ -1,4 +1,4 @@
-// Run set-up, answers by click and by typing, markers, pauses and timers of the main window.
+// Run set-up and answers by click and by typing of the main window.
 #include "app/hauptfenster.h"
 
 void THauptfenster::Spiel_initalisieren(uint8_t) {}
@@ -10,8 +10,3 @@ void THauptfenster::Punkt_suchen_Sektor_MenueClick() {}
 void THauptfenster::AnzeigeMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 void THauptfenster::x_KoordinateKeyPress(QChar) {}
 void THauptfenster::Y_KoordinateKeyPress(QChar) {}
-void THauptfenster::Markierung_zeichnen(int, int, const Farbe &) {}
-void THauptfenster::Markierung_anzeigen(int, int, const Farbe &, int32_t) {}
-void THauptfenster::Delay(uint32_t) {}
-void THauptfenster::Timer1Timer() {}
-void THauptfenster::Timer2Timer() {}
