@@ -1,14 +1,325 @@
+// The main window, its commands, start-up with splash, resizing and the error handler.
+#include "app/anwendung.h"
+#include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
+#include "app/werkzeugbilder.h"
+#include "auxiliary/aboutbox.h"
+#include "testhilfe.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+QImage gemalt(const QIcon &icon)
+{
+    return icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
 
 class TestApp : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void platzhalter() { QVERIFY(true); }
+    void init()
+    {
+        m_ordner = std::make_unique<Testordner>();
+        m_meldungen = std::make_unique<Meldungsprotokoll>();
+    }
+    void cleanup()
+    {
+        m_programm.reset();
+        m_meldungen.reset();
+        m_ordner.reset();
+    }
+
+    void befehlstabelle_data();
+    void befehlstabelle();
+    void werkzeugknoepfeSpiegelnIhrenMenuepunkt();
+    void menueleisteHatDieBefehleInIhrerOrdnung();
+    void startOrdnungZeigtSplashUndFensterZuletzt();
+    void startLaesstStandardspielImBereich0bis9Laufen();
+    void groessenaenderungBehaeltLaufUndUhr();
+    void fehlerImHandlerZeigtMeldungUndBeendet();
+    void infoZeigtVersionOhneFortschrittsbalken();
+    void webverknuepfungWirdNebenDemProgrammGesucht();
+
+private:
+    THauptfenster &gestartet()
+    {
+        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+        m_programm->starten();
+        return m_programm->hauptfenster();
+    }
+
+    std::unique_ptr<Testordner> m_ordner;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+    std::unique_ptr<TProgramm> m_programm;
 };
 
-QTEST_MAIN(TestApp)
+void TestApp::befehlstabelle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<int>("bild");        // -1: none
+    QTest::addColumn<int>("werkzeugknopf"); // 0: none
+    QTest::addColumn<bool>("abhakbar");
+
+    auto zeile = [](const char *name, const char *text, const char *hinweis, int bild, int knopf, bool abhakbar) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QString::fromUtf8(hinweis)
+                            << bild << knopf << abhakbar;
+    };
+    zeile("Neu", "Neu", "Neu beginnen", 14, 15, false);
+    zeile("Bildschirm_ausdrucken", "Drucken", "Druckt den Bildschirm", 9, 13, false);
+    zeile("Voreinstellungen_aendern", "Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
+    zeile("Programm_beenden", "Beenden", "Quadrimundo beenden", 7, 11, false);
+    zeile("Punkt_anklicken_Menue", "Punkt anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
+    zeile("Koordinaten_eingeben_Menue", "Koordinaten eingeben", "Koordinaten eines angezeigten Punktes eingeben", 1, 2,
+          true);
+    zeile("Punkt_suchen_Winkel_Menue", "Punkt suchen (Winkel)",
+          "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Winkel)", 2, 3, true);
+    zeile("Punkt_suchen_Entfernung_Menue", "Punkt suchen (Entfernung)",
+          "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Entfernung)", 3, 4, true);
+    zeile("Punkt_suchen_Sektor_Menue", "Punkt suchen (Sektor)",
+          "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Sektor)", 4, 5, true);
+    zeile("Bereich_x_x", "Benutzerdefiniert", "Stellt den Bereich des Koordinatensystems beliebig ein", 13, 10, true);
+    zeile("Bereich_0_9", "   0 bis   9", "Stellt den Bereich des Koordinatensystems von   0 bis  9 ein", -1, 0, true);
+    zeile("Bereich_0_49", "   0 bis 49", "Stellt den Bereich des Koordinatensystems von   0 bis 49 ein", -1, 0, true);
+    zeile("Bereich_0_99", "   0 bis 99", "Stellt den Bereich des Koordinatensystems von   0 bis 99 ein", -1, 0, true);
+    zeile("Bereich_m9_9", "  -9 bis   9", "Stellt den Bereich des Koordinatensystems von  -9 bis  9 ein", -1, 0, true);
+    zeile("Bereich_m19_19", "-19 bis 19", "Stellt den Bereich des Koordinatensystems von -19 bis 19 ein", -1, 0, true);
+    zeile("Bereich_m49_49", "-49 bis 49", "Stellt den Bereich des Koordinatensystems von -49 bis 49 ein", -1, 0, true);
+    zeile("Ausschnittzoomen1", "Zoomen", "Das Koordinatensystem zoomen", 5, 8, true);
+    zeile("Gesamtansicht", "Gesamtansicht", "Das gesammte Koordinatensystem anzeigen", 6, 9, false);
+    zeile("Gitter_anzeigen", "Gitter anzeigen",
+          "Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem", 8, 6, true);
+    zeile("Hilfslinien_zeigen", "Hilfe verwenden", "Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme", 10, 7,
+          false);
+    zeile("Menge_schraffieren", "Menge schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
+          true);
+    zeile("Statistikdaten_zeigen", "Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
+    zeile("Info1", "&Info", "", -1, 0, false);
+}
+
+void TestApp::befehlstabelle()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    QFETCH(int, bild);
+    QFETCH(int, werkzeugknopf);
+    QFETCH(bool, abhakbar);
+
+    Uebungszustand z;
+    THauptfenster hf(z);
+    auto *aktion = hf.findChild<QAction *>(name);
+    QVERIFY(aktion);
+    QCOMPARE(aktion->text(), text);
+    QCOMPARE(aktion->statusTip(), hinweis);
+    QCOMPARE(aktion->isCheckable(), abhakbar);
+    if (bild >= 0)
+        QCOMPARE(gemalt(aktion->icon()), gemalt(Werkzeugbilder::bild(bild)));
+    else
+        QVERIFY(aktion->icon().isNull());
+    if (werkzeugknopf > 0) {
+        QToolButton *knopf = hf.ToolButton(werkzeugknopf);
+        QVERIFY(knopf);
+        QCOMPARE(knopf->defaultAction(), aktion);
+        QCOMPARE(knopf->objectName(), QStringLiteral("ToolButton%1").arg(werkzeugknopf));
+    }
+    // The hidden item stays hidden; all others are visible.
+    QCOMPARE(aktion->isVisible(), name != QLatin1String("Menge_schraffieren"));
+}
+
+void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    // Caption, hint, enabled and checked state follow the item, whoever changes it.
+    hf.Hilfslinien_zeigen->setEnabled(false);
+    QVERIFY(!hf.ToolButton(7)->isEnabled());
+    hf.Hilfslinien_zeigen->setEnabled(true);
+    QVERIFY(hf.ToolButton(7)->isEnabled());
+    hf.Gitter_anzeigen->setChecked(false);
+    QVERIFY(!hf.ToolButton(6)->isChecked());
+    hf.Gitter_anzeigen->setChecked(true);
+    QVERIFY(hf.ToolButton(6)->isChecked());
+    // The kind buttons form one group: pressing one releases the others.
+    hf.Punkt_suchen_Sektor_Menue->setChecked(true);
+    hf.Punkt_anklicken_Menue->setChecked(true);
+    QVERIFY(hf.ToolButton(1)->isChecked());
+    QVERIFY(!hf.ToolButton(5)->isChecked());
+    QCOMPARE(hf.ToolButton(3)->toolTip(), hf.Punkt_suchen_Winkel_Menue->statusTip());
+    // The range button opens the custom range and drops down the six standard ranges.
+    QCOMPARE(hf.ToolButton(10)->menu(), hf.PopupMenu1);
+    QCOMPARE(hf.ToolButton(10)->popupMode(), QToolButton::MenuButtonPopup);
+    QStringList popup;
+    for (QAction *a : hf.PopupMenu1->actions())
+        popup << a->text();
+    QCOMPARE(popup, QStringList({"   0 bis   9", "   0 bis 49", "   0 bis 99", "  -9 bis   9", "-19 bis 19", "-49 bis 49"}));
+    // Separators after ToolButton13, ToolButton5, ToolButton12 and ToolButton9.
+    QStringList folge;
+    for (QAction *a : hf.ToolBar->actions()) {
+        QWidget *w = hf.ToolBar->widgetForAction(a);
+        folge << (a->isSeparator() ? QStringLiteral("|") : w->objectName().remove(QStringLiteral("ToolButton")));
+    }
+    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 12 11 | 10 8 9 | 6 7"));
+}
+
+void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    QStringList oben;
+    for (QAction *a : hf.menuBar()->actions())
+        oben << a->text();
+    QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "Ruhmeshalle", "&Info"}));
+    QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
+    QVERIFY(hf.minimumSize() == QSize(640, 480));
+}
+
+void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
+{
+    m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+    QList<int> schritte;
+    m_programm->starten([&](int schritt) {
+        schritte << schritt;
+        THauptfenster &hf = m_programm->hauptfenster();
+        TAboutBox *about = hf.fenster().AboutBox;
+        QVERIFY(m_programm->zustand().Programmstart);
+        if (schritt >= 3 && schritt < 7) {
+            QVERIFY(about->isVisible());
+            QVERIFY(about->ProgressBar->isVisible());
+            QVERIFY(!about->OKButton->isVisible());
+        }
+        if (schritt < 6)
+            QVERIFY(!hf.isVisible());
+        if (schritt == 4)
+            QCOMPARE(about->ProgressBar->value(), 1);
+        if (schritt == 5) {
+            QCOMPARE(about->ProgressBar->maximum(), 10);
+            QCOMPARE(about->ProgressBar->value(), 8);
+            const Programmfenster &f = hf.fenster();
+            QVERIFY(f.Bereich_waehlen && f.Einstellungen && f.Highscore && f.HighscoreTabelle && f.PasswordDlg
+                    && f.NewPassForm && f.NewPassRepeat);
+        }
+        if (schritt == 6)
+            QVERIFY(hf.isVisible());
+    });
+    QCOMPARE(schritte, QList<int>({2, 3, 4, 5, 6, 7}));
+    QVERIFY(!m_programm->zustand().Programmstart);
+    TAboutBox *about = m_programm->hauptfenster().fenster().AboutBox;
+    QVERIFY(!about->isVisible());
+}
+
+void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
+{
+    THauptfenster &hf = gestartet();
+    const Uebungszustand &z = m_programm->zustand();
+    QCOMPARE(z.Spielart, uint8_t(1));
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 9, 0, 9}));
+    QVERIFY(hf.Bereich_0_9->isChecked());
+    QVERIFY(hf.Punkt_anklicken_Menue->isChecked());
+    QVERIFY(z.Spiel_aktiv);
+}
+
+void TestApp::groessenaenderungBehaeltLaufUndUhr()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = m_programm->zustand();
+    hf.Timer1Timer();
+    z.Punkte(3, 4).Markiert = true;
+    const int zielX = z.Ziel_X, zielY = z.Ziel_Y;
+    const uint8_t art = z.Spielart;
+    const QFont vorher = hf.Titel->font();
+
+    hf.resize(1280, 900);
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(z.Spielart, art);
+    QCOMPARE(z.Ziel_X, zielX);
+    QCOMPARE(z.Ziel_Y, zielY);
+    QVERIFY(z.Punkte(3, 4).Markiert);
+    QCOMPARE(z.Anzeigebild.size(), hf.Anzeige->size());
+    // Fonts and the side panel grow with the height; the clock panel stays inside the bar.
+    QVERIFY(hf.Titel->font().pointSizeF() > vorher.pointSizeF());
+    QVERIFY(hf.Panel1->width() > THauptfenster::Seitenleistenbreite);
+    QVERIFY(hf.StatusPanel1->isVisible());
+    QVERIFY(hf.StatusBar->rect().contains(hf.StatusPanel1->geometry()));
+    QVERIFY(!hf.StatusPanel1->text().isEmpty());
+    QVERIFY(hf.StatusPanel1->width() >= hf.StatusPanel1->fontMetrics().horizontalAdvance(hf.StatusPanel1->text()));
+}
+
+void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
+{
+    auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance());
+    QVERIFY(anwendung);
+    THauptfenster &hf = gestartet();
+    anwendung->setzeHauptfenster(&hf);
+    QTimer::singleShot(0, &hf, [] { throw std::runtime_error("Schreibfehler auf Laufwerk"); });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(0); }); // safety net
+    const int ergebnis = QCoreApplication::exec();
+    QCOMPARE(ergebnis, 1);
+    QCOMPARE(m_meldungen->texte(), QStringList{QStringLiteral("Schreibfehler auf Laufwerk")});
+    QCOMPARE(m_meldungen->meldungen.first().titel, QStringLiteral("Quadrimundo"));
+    anwendung->setzeHauptfenster(nullptr);
+}
+
+void TestApp::infoZeigtVersionOhneFortschrittsbalken()
+{
+    THauptfenster &hf = gestartet();
+    TAboutBox *about = hf.fenster().AboutBox;
+    QCOMPARE(about->Version->text(), QStringLiteral("Version 0.01").replace(QLatin1String("0.01"), QLatin1String("1.00")));
+    about->Version->setText(QStringLiteral("Version 0.01"));
+    beiNaechstemDialog([about](QWidget *modal) {
+        QCOMPARE(modal, about);
+        QCOMPARE(about->Version->text(), QStringLiteral("Version 1.00"));
+        QVERIFY(!about->ProgressBar->isVisible());
+        QVERIFY(about->OKButton->isVisible());
+        QTest::keyClick(about, Qt::Key_Return); // Enter closes it
+    });
+    hf.InfoClick();
+    QVERIFY(!about->isVisible());
+    QCOMPARE(about->result(), int(QDialog::Accepted));
+}
+
+void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
+{
+    // A shortcut in the working folder is not the one beside the program.
+    QFile imArbeitsordner(m_ordner->datei(QStringLiteral("velmora.url")));
+    QVERIFY(imArbeitsordner.open(QIODevice::WriteOnly));
+    imArbeitsordner.write("[InternetShortcut]\r\nURL=file:///nirgends\r\n");
+    imArbeitsordner.close();
+    QCOMPARE(TAboutBox::urlAusVerknuepfung(imArbeitsordner.fileName()), QStringLiteral("file:///nirgends"));
+
+    TAboutBox about;
+    if (QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/velmora.url")))
+        QSKIP("a shortcut lies beside the test program");
+    about.Label1Click();
+    QCOMPARE(m_meldungen->texte(), QStringList{QStringLiteral("Internet Browser kann nicht gestarten werden!")});
+    QCOMPARE(m_meldungen->meldungen.first().titel, QStringLiteral("Fehler"));
+    QVERIFY(m_meldungen->meldungen.first().besitzer == nullptr);
+}
+
+int main(int argc, char *argv[])
+{
+    TAnwendung anwendung(argc, argv);
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_app.moc"
