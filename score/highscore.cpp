@@ -1,16 +1,215 @@
 #include "score/highscore.h"
 
 #include "app/hauptfenster.h"
+#include "app/meldung.h"
+#include "score/highscoredatei.h"
 #include "score/highscorezustand.h"
+#include "score/punkte.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString programmname()
+{
+    return QStringLiteral("Quadrimundo");
+}
+
+} // namespace
 
 THighscore::THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore)
     : QDialog(&hauptfenster), m_hauptfenster(hauptfenster), m_highscore(highscore)
 {
     setObjectName(QStringLiteral("Highscore"));
     setWindowTitle(QStringLiteral("Highscore Auswertung"));
+    // Fixed border, system menu only, and in front of the main window's tool windows.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+
+    Label3 = new QLabel(QStringLiteral("!! Herzlichen Glückwunsch !!"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont gross = Label3->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.8);
+    Label3->setFont(gross);
+    Label3->setAlignment(Qt::AlignCenter);
+
+    QFont fett = font();
+    fett.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Sie haben eine Highscore erlangt. Sie werden in die"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fett);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new QLabel(QStringLiteral("Ruhmeshalle der besten 3 in dieser Spielart eingetragen."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(fett);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(Label2->text()) + 4);
+
+    Label4 = new QLabel(QStringLiteral("Name:"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Eingabe = new QLineEdit(QStringLiteral("Mein Name"), this);
+    Eingabe->setObjectName(QStringLiteral("Eingabe"));
+    Label4->setBuddy(Eingabe);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setDefault(true);
+    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    Abbrechen->setAutoDefault(false);
+    connect(OK, &QPushButton::clicked, this, &THighscore::OKClick);
+    connect(Abbrechen, &QPushButton::clicked, this, &THighscore::AbbrechenClick);
+
+    auto *namenszeile = new QHBoxLayout;
+    namenszeile->addWidget(Label4);
+    namenszeile->addWidget(Eingabe, 1);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(OK);
+    knoepfe->addWidget(Abbrechen);
+    knoepfe->addStretch(1);
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    spalte->setContentsMargins(16, 12, 16, 12);
+    spalte->addWidget(Label3);
+    spalte->addSpacing(6);
+    spalte->addWidget(Label1);
+    spalte->addWidget(Label2);
+    spalte->addSpacing(10);
+    spalte->addLayout(namenszeile);
+    spalte->addSpacing(6);
+    spalte->addLayout(knoepfe);
 }
 
-void THighscore::Highscore_auswerten(uint8_t)
+void THighscore::showEvent(QShowEvent *event)
 {
-    m_hauptfenster.zustand().Spiel_aktiv = false;
+    QDialog::showEvent(event);
+    if (QScreen *bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // The last name stays; selected, so the next pupil just types over it.
+    Eingabe->selectAll();
+    Eingabe->setFocus();
+}
+
+QWidget *THighscore::meldungsbesitzer()
+{
+    return isVisible() ? static_cast<QWidget *>(this) : &m_hauptfenster;
+}
+
+int THighscore::Punkte_berechnen()
+{
+    return punkteBerechnen(m_hauptfenster.zustand());
+}
+
+void THighscore::Highscore_auswerten(uint8_t Spielart)
+{
+    Uebungszustand &z = m_hauptfenster.zustand();
+
+    // 1. No more answers until the next run.
+    z.Spiel_aktiv = false;
+    if (m_hauptfenster.x_Koordinate)
+        m_hauptfenster.x_Koordinate->setEnabled(false);
+    if (m_hauptfenster.Y_Koordinate)
+        m_hauptfenster.Y_Koordinate->setEnabled(false);
+
+    // 2. An unusable file is renewed, and this run goes unscored.
+    if (const auto fehler = Highscoredatei(m_highscore.Highscorepfad).lesen(m_highscore.HighscoreDaten)) {
+        meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), fehler->zeile());
+        loeschen();
+        return;
+    }
+
+    // 3.-5.
+    m_highscore.NeuerEintrag = HighscoreEintrag::blank();
+    m_highscore.Platzindex =
+        Platzindex_berechnen(Spielart, z.Hilfe_benutzt, Bereichsblock(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende));
+    const int punkte = Punkte_berechnen();
+    m_highscore.NeuerEintrag.Punkte = punkteFeld(punkte);
+
+    // 6.
+    m_highscore.Platz = platzFinden(m_highscore.HighscoreDaten, m_highscore.Platzindex, punkte);
+
+    // 7.
+    if (m_highscore.Platz <= 3) {
+        // OKClick may find, in the file as it is now, that another pupil got there first.
+        if (exec() == QDialog::Accepted && m_highscore.Platz > 3)
+            glueckwunschZeigen(punkte);
+    } else {
+        glueckwunschZeigen(punkte);
+    }
+}
+
+void THighscore::glueckwunschZeigen(int punkte)
+{
+    Meldung m;
+    m.besitzer = this;
+    m.symbol = QMessageBox::Information;
+    m.titel = QStringLiteral("Information");
+    m.text = QStringLiteral("Hezlichen Glückwunsch !! Sie haben ") + QString::number(punkte)
+             + QStringLiteral(" Punkte!") + QStringLiteral("\r\r") + QStringLiteral("Wollen Sie ein neues Spiel starten?");
+    m.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    if (meldungZeigen(m) == QMessageBox::Yes)
+        m_hauptfenster.NeuClick();
+}
+
+void THighscore::OKClick()
+{
+    m_highscore.NeuerEintrag.Name = namensfeld(Eingabe->text());
+
+    Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
+    const Dateiergebnis r =
+        datei.eintragen(m_highscore.Platzindex, m_highscore.NeuerEintrag, punkteAusFeld(m_highscore.NeuerEintrag.Punkte));
+    if (r.lesefehler) {
+        meldungZeigen(this, QMessageBox::NoIcon, programmname(), r.lesefehler->zeile());
+        meldungZeigen(this, QMessageBox::NoIcon, programmname(), Text_Highscores_unbrauchbar());
+    }
+    m_highscore.HighscoreDaten = r.daten;
+    if (r.status == Dateiergebnis::Gesperrt) {
+        // The dialog stays open: a moment later "OK" may succeed.
+        dateifehlerMelden(r);
+        return;
+    }
+    if (!r.ok()) {
+        dateifehlerMelden(r);
+        reject();
+        return;
+    }
+    m_highscore.Platz = r.Platz;
+    accept();
+}
+
+void THighscore::AbbrechenClick()
+{
+    reject();
+}
+
+void THighscore::clearh()
+{
+    const Dateiergebnis r = Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).leeren();
+    m_highscore.HighscoreDaten = r.daten;
+    dateifehlerMelden(r);
+}
+
+void THighscore::loeschen()
+{
+    meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), Text_Highscores_unbrauchbar());
+    const Dateiergebnis r =
+        Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).erneuernWennUnbrauchbar();
+    m_highscore.HighscoreDaten = r.daten;
+    dateifehlerMelden(r);
+}
+
+void THighscore::dateifehlerMelden(const Dateiergebnis &r)
+{
+    if (!r.ok())
+        meldungZeigen(meldungsbesitzer(), QMessageBox::Warning, programmname(), r.meldung);
 }

@@ -4,20 +4,51 @@
 
 #include <cstdint>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class THauptfenster;
+struct Dateiergebnis;
 struct Highscorezustand;
 
-/// "Highscore Auswertung": evaluates a finished run and asks for the pupil's name.
+/// "Highscore Auswertung": evaluates a finished run and asks for the pupil's name when the
+/// run reached one of the three places of its class.
 class THighscore : public QDialog
 {
     Q_OBJECT
 public:
     THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore);
 
-    /// Scores the run that has just ended (read from the exercise state).
+    /// End of a run: scores it (from the exercise state), reads the highscore file and either
+    /// asks for the name or tells the score and offers a new run. `Spielart` 1..5.
     void Highscore_auswerten(uint8_t Spielart);
+    /// Score of the run that has just ended, 0..999; resets the hit counter and time.
+    int Punkte_berechnen();
+    /// Stores the name at the place found, writes the file and closes the dialog.
+    void OKClick();
+    /// Closes the dialog without an entry.
+    void AbbrechenClick();
+    /// Rewrites the highscore file with 210 empty records.
+    void clearh();
+    /// Tells the pupil the file is unusable and renews it.
+    void loeschen();
+
+    QLabel *Label3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *Eingabe = nullptr;
+    QPushButton *OK = nullptr;
+    QPushButton *Abbrechen = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void glueckwunschZeigen(int punkte);
+    void dateifehlerMelden(const Dateiergebnis &ergebnis);
+    QWidget *meldungsbesitzer();
+
     THauptfenster &m_hauptfenster;
     Highscorezustand &m_highscore;
 };

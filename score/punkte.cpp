@@ -1,0 +1,140 @@
+#include "score/punkte.h"
+
+#include "app/uebungszustand.h"
+#include "score/highscoredatei.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using Extended = long double;
+
+// π to the full precision of the extended type.
+constexpr Extended Pi = 3.14159265358979323846264338327950288L;
+
+// Nearest integer, halves to the even neighbour (default rounding mode).
+Extended rnd(Extended x)
+{
+    return std::nearbyint(x);
+}
+
+bool gueltigerIndex(int k)
+{
+    return k >= 1 && k <= Highscore_Anzahl;
+}
+
+} // namespace
+
+int punkteBerechnen(Uebungszustand &z)
+{
+    // The time field is an unsigned 32-bit count of seconds.
+    const int64_t sekunden = z.Startzeit < 0 ? 0 : z.Startzeit;
+    Extended T = Extended(sekunden > int64_t(UINT32_MAX) ? int64_t(UINT32_MAX) : sekunden);
+    Extended ergebnis = 0;
+
+    switch (z.Spielart) {
+    case 1: {
+        const int m = z.MaxVersuche - int(z.Treffer) + 1;
+        double a = double(Extended(999) / m);
+        if (T == 0)
+            T = 1;
+        a = double(a / Pi * 3);
+        ergebnis = rnd(a / (T / 8));
+        break;
+    }
+    case 2: {
+        const int m = z.MaxVersuche - int(z.Treffer) + 1;
+        const double a = double(Extended(999) / m);
+        if (T == 0)
+            T = 1;
+        ergebnis = rnd(a / (T / 2));
+        break;
+    }
+    case 3:
+    case 4: {
+        if (z.Versuche == 0)
+            z.Versuche = 1;
+        const double a = double(Extended(999) / z.Versuche);
+        if (z.Spielart == 4)
+            T = rnd(T / 100 / 60 / 60);
+        if (T == 0)
+            T = 1;
+        ergebnis = rnd(a / (T / 3));
+        break;
+    }
+    case 5: {
+        z.Versuche = uint16_t(z.Versuche + 1);
+        const double a = double(Extended(999) / (Extended(z.Versuche) / 2));
+        T = T + 1;
+        ergebnis = rnd(a / (T / 2));
+        break;
+    }
+    default:
+        break;
+    }
+
+    // The adjusted time is not kept: the time field is cleared below anyway.
+    z.Treffer = 0;
+    z.Startzeit = 0;
+
+    // A division by zero (more hits than tries after the setting was lowered mid-run, a
+    // wrapped try counter) gives infinity or a negative value; keep the score in 0..999.
+    if (std::isnan(ergebnis) || ergebnis < 0)
+        return 0;
+    if (ergebnis > Punkte_Max)
+        return Punkte_Max;
+    return int(ergebnis);
+}
+
+int Bereichsblock(int xBegin, int xEnde, int yBegin, int yEnde)
+{
+    static constexpr int feste[6][4] = {
+        {0, 9, 0, 9}, {0, 49, 0, 49}, {0, 99, 0, 99}, {-9, 9, -9, 9}, {-19, 19, -19, 19}, {-49, 49, -49, 49},
+    };
+    auto passt = [&](int b) {
+        return xBegin == feste[b][0] && xEnde == feste[b][1] && yBegin == feste[b][2] && yEnde == feste[b][3];
+    };
+    for (int b = 1; b <= 5; ++b)
+        if (passt(b))
+            return b;
+    return passt(0) ? 0 : 6;
+}
+
+std::array<int, 3> Platzindex_berechnen(int spielart, bool hilfeBenutzt, int block)
+{
+    if (spielart < 1 || spielart > 5 || block < 0 || block > 6)
+        return {{0, 0, 0}};
+    const int basis = 30 * block + 6 * (spielart - 1) + (hilfeBenutzt ? 3 : 0);
+    return {{basis + 1, basis + 2, basis + 3}};
+}
+
+int platzFinden(const Highscoreeintraege &daten, const std::array<int, 3> &platzindex, int punkte)
+{
+    for (int k : platzindex)
+        if (!gueltigerIndex(k))
+            return 4;
+    auto feld = [&](int platz) { return punkteAusFeld(daten[std::size_t(platzindex[std::size_t(platz - 1)] - 1)].Punkte); };
+    if (punkte <= feld(3))
+        return 4;
+    if (punkte <= feld(2))
+        return 3;
+    return punkte > feld(1) ? 1 : 2;
+}
+
+void eintragen(Highscoreeintraege &daten, const std::array<int, 3> &platzindex, int platz,
+               const HighscoreEintrag &eintrag)
+{
+    if (platz < 1 || platz > 3)
+        return;
+    for (int k : platzindex)
+        if (!gueltigerIndex(k))
+            return;
+    auto eintragVon = [&](int p) -> HighscoreEintrag & { return daten[std::size_t(platzindex[std::size_t(p - 1)] - 1)]; };
+    if (platz < 3)
+        eintragVon(3) = eintragVon(2);
+    if (platz < 2)
+        eintragVon(2) = eintragVon(1);
+    eintragVon(platz) = eintrag;
+}
