@@ -1,10 +1,120 @@
 #include "view/bereich_waehlen.h"
 
 #include "app/hauptfenster.h"
+#include "app/meldung.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 
 TBereich_waehlen::TBereich_waehlen(THauptfenster &hauptfenster)
     : QDialog(&hauptfenster), m_hauptfenster(hauptfenster)
 {
     setObjectName(QStringLiteral("Bereich_waehlen"));
     setWindowTitle(QStringLiteral("Eingabe der Koordinatengrenze"));
+    setModal(false);
+
+    auto *raster = new QGridLayout;
+    auto feld = [this, raster](const char *name, const QString &text, int zeile) {
+        auto *label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *spin = new QSpinBox(this);
+        spin->setObjectName(QString::fromLatin1(name));
+        spin->setRange(-99, 99);
+        // Three characters are enough for -99..99.
+        if (QLineEdit *e = spin->findChild<QLineEdit *>())
+            e->setMaxLength(3);
+        label->setBuddy(spin);
+        raster->addWidget(label, zeile, 0);
+        raster->addWidget(spin, zeile, 1);
+        return spin;
+    };
+    SpinEdit_X_Begin = feld("SpinEdit_X_Begin", QStringLiteral("x - Achse von   [ -99 ; 99 ]"), 0);
+    SpinEdit_X_Ende = feld("SpinEdit_X_Ende", QStringLiteral("bis   [ -99 ; 99 ]"), 1);
+    SpinEdit_Y_Begin = feld("SpinEdit_Y_Begin", QStringLiteral("y - Achse von    [ -99 ; 99 ]"), 2);
+    SpinEdit_Y_Ende = feld("SpinEdit_Y_Ende", QStringLiteral("bis    [ -99 ; 99 ]"), 3);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    Abbrechen->setAutoDefault(false);
+    connect(OKButton, &QPushButton::clicked, this, &TBereich_waehlen::OKButtonClick);
+    connect(Abbrechen, &QPushButton::clicked, this, &TBereich_waehlen::reject);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(OKButton);
+    knoepfe->addWidget(Abbrechen);
+
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addLayout(raster);
+    spalte->addSpacing(8);
+    spalte->addLayout(knoepfe);
+    spalte->setSizeConstraint(QLayout::SetFixedSize); // a dialog border, no resizing
+}
+
+void TBereich_waehlen::showEvent(QShowEvent *event)
+{
+    FormShow();
+    if (const QScreen *bildschirm = m_hauptfenster.screen())
+        move(bildschirm->geometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+    QDialog::showEvent(event);
+}
+
+void TBereich_waehlen::FormShow()
+{
+    const Uebungszustand &z = m_hauptfenster.zustand();
+    SpinEdit_X_Begin->setValue(z.X_Begin);
+    SpinEdit_X_Ende->setValue(z.X_Ende);
+    SpinEdit_Y_Begin->setValue(z.Y_Begin);
+    SpinEdit_Y_Ende->setValue(z.Y_Ende);
+}
+
+void TBereich_waehlen::OKButtonClick()
+{
+    // Text typed but not yet confirmed in a field counts too.
+    for (QSpinBox *s : {SpinEdit_X_Begin, SpinEdit_X_Ende, SpinEdit_Y_Begin, SpinEdit_Y_Ende})
+        s->interpretText();
+    auto warnen = [this](const QString &text, QSpinBox *feld) {
+        meldungZeigen(this, QMessageBox::Warning, QStringLiteral("Warnung"), text);
+        feld->setFocus();
+        feld->selectAll();
+    };
+    if (SpinEdit_X_Begin->value() >= SpinEdit_X_Ende->value()) {
+        warnen(QStringLiteral("das Ende der x-Achse muß größer sein, als der Beginn"), SpinEdit_X_Ende);
+        return;
+    }
+    if (SpinEdit_Y_Begin->value() >= SpinEdit_Y_Ende->value()) {
+        warnen(QStringLiteral("das Ende der y-Achse muß größer sein, als der Beginn"), SpinEdit_Y_Ende);
+        return;
+    }
+    Uebungszustand &z = m_hauptfenster.zustand();
+    z.X_Begin = SpinEdit_X_Begin->value();
+    z.X_Ende = SpinEdit_X_Ende->value();
+    z.Y_Begin = SpinEdit_Y_Begin->value();
+    z.Y_Ende = SpinEdit_Y_Ende->value();
+    QDialog::accept();
+    m_hauptfenster.Array_initalisieren(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
+    m_hauptfenster.Spiel_initalisieren(0);
+    m_hauptfenster.AnzeigePaint();
+}
+
+void TBereich_waehlen::AbbrechenClick()
+{
+    QDialog::reject();
+    // The range command blanked the picture before the dialog opened; bring the unchanged
+    // view back instead of leaving it empty.
+    m_hauptfenster.Koordinatensystem_zeichnen();
+    m_hauptfenster.AnzeigePaint();
+}
+
+void TBereich_waehlen::reject()
+{
+    AbbrechenClick();
 }

@@ -1,44 +1,222 @@
 // Range commands, mapping, drawing and zoom of the main window.
-#include "app/hauptfenster.h"
 #include "app/anzeige.h"
+#include "app/hauptfenster.h"
+#include "view/abbildung.h"
+#include "view/bereich_waehlen.h"
+#include "view/koordinatensystem.h"
+#include "view/zoom.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QScreen>
+
+namespace {
+
+void festenBereichSetzen(THauptfenster &hf, QAction *menuepunkt, int begin, int ende)
+{
+    hf.Bereich_x_x->setChecked(false);
+    menuepunkt->setChecked(true);
+    hf.Fenster_loeschen();
+    hf.Array_initalisieren(begin, ende, begin, ende);
+    hf.Spiel_initalisieren(0);
+}
+
+bool zeigtCursor(const QWidget *w, const QCursor &c)
+{
+    const QCursor jetzt = w->cursor();
+    return jetzt.shape() == Qt::BitmapCursor && c.shape() == Qt::BitmapCursor
+           && jetzt.pixmap().cacheKey() == c.pixmap().cacheKey();
+}
+
+} // namespace
+
+// ---- Range --------------------------------------------------------------------------
 
 void THauptfenster::Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t yBegin, int32_t yEnde)
 {
-    m_z.X_Begin = xBegin;
-    m_z.X_Ende = xEnde;
-    m_z.Y_Begin = yBegin;
-    m_z.Y_Ende = yEnde;
+    bereichAbbilden(m_z, xBegin, xEnde, yBegin, yEnde, Anzeige->width(), Anzeige->height());
+    Koordinatensystem_zeichnen();
 }
-void THauptfenster::Bereich_0_9Click() {}
-void THauptfenster::Bereich_0_49Click() {}
-void THauptfenster::Bereich_0_99Click() {}
-void THauptfenster::Bereich_m9_9Click() {}
-void THauptfenster::Bereich_m19_19Click() {}
-void THauptfenster::Bereich_m49_49Click() {}
-void THauptfenster::Bereich_x_xClick() {}
-void THauptfenster::Koordinate_angeklickt(int, int, int &x, int &y) const
+
+void THauptfenster::Bereich_0_9Click() { festenBereichSetzen(*this, Bereich_0_9, 0, 9); }
+void THauptfenster::Bereich_0_49Click() { festenBereichSetzen(*this, Bereich_0_49, 0, 49); }
+void THauptfenster::Bereich_0_99Click() { festenBereichSetzen(*this, Bereich_0_99, 0, 99); }
+void THauptfenster::Bereich_m9_9Click() { festenBereichSetzen(*this, Bereich_m9_9, -9, 9); }
+void THauptfenster::Bereich_m19_19Click() { festenBereichSetzen(*this, Bereich_m19_19, -19, 19); }
+void THauptfenster::Bereich_m49_49Click() { festenBereichSetzen(*this, Bereich_m49_49, -49, 49); }
+
+void THauptfenster::Bereich_x_xClick()
 {
-    x = Kein_Punkt;
-    y = Kein_Punkt;
+    for (QAction *a : {Bereich_0_9, Bereich_0_49, Bereich_0_99, Bereich_m9_9, Bereich_m19_19, Bereich_m49_49})
+        a->setChecked(false);
+    Bereich_x_x->setChecked(true);
+    Fenster_loeschen();
+    if (TBereich_waehlen *dialog = m_fenster.Bereich_waehlen) {
+        // Not modal: the pupil may keep looking at the window meanwhile.
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
-void THauptfenster::Koordinatensystem_zeichnen() {}
+
+void THauptfenster::Koordinate_angeklickt(int X, int Y, int &x, int &y) const
+{
+    koordinateAngeklickt(m_z, X, Y, x, y);
+}
+
+// ---- Drawing ------------------------------------------------------------------------
+
+void THauptfenster::Fenster_loeschen()
+{
+    // Screen size, but never smaller than the drawing area: a window stretched over a
+    // larger second screen must not lose the part beyond the first one's size.
+    QSize groesse = m_z.Koordinatenbild.size();
+    if (const QScreen *bildschirm = screen())
+        groesse = bildschirm->size();
+    groesse = groesse.expandedTo(Anzeige->size()).expandedTo(QSize(1, 1));
+    if (m_z.Koordinatenbild.size() != groesse || m_z.Koordinatenbild.format() != QImage::Format_RGB32)
+        m_z.Koordinatenbild = QImage(groesse, QImage::Format_RGB32);
+    // Blank in the background colour, so a repaint before the next drawing shows no flash.
+    m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
+}
+
+void THauptfenster::Koordinatensystem_zeichnen()
+{
+    // Start from a blank picture: the fill only reaches what is connected to the corner, so
+    // after a colour change the inside of a "0" or "8" would keep the old background.
+    Fenster_loeschen();
+    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z.Anzeigebild.isNull() ? Anzeige->height()
+                                                                                : m_z.Anzeigebild.height());
+}
+
 void THauptfenster::AnzeigePaint()
 {
-    if (Anzeige)
-        Anzeige->update();
+    const QColor hintergrund = m_z.Hintergrundfarbe.aufloesen();
+    if (Anzeige->palette().color(QPalette::Window) != hintergrund) {
+        QPalette p = Anzeige->palette();
+        p.setColor(QPalette::Window, hintergrund);
+        Anzeige->setPalette(p);
+    }
+    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z);
+    Hilfslinien_zeichnen();
+    Anzeige->update();
+    // Lets the picture reach the screen at once. Not while the window is still being shown:
+    // events run in the middle of showing its children can pull widgets from under it.
+    if (Anzeige->isVisible())
+        QCoreApplication::processEvents();
 }
-void THauptfenster::Fenster_loeschen() {}
-void THauptfenster::Gitter_anzeigenClick() {}
-void THauptfenster::Ausschnittzoomen1Click() {}
-void THauptfenster::GesamtansichtClick() {}
-void THauptfenster::Zoomen(int32_t, int32_t, int32_t, int32_t) {}
-void THauptfenster::AnzeigeMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
-void THauptfenster::AnzeigeMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void THauptfenster::FormKeyDown(Qt::KeyboardModifiers) {}
-void THauptfenster::FormKeyUp(Qt::KeyboardModifiers) {}
+
 void THauptfenster::AnzeigeZeigen(QPainter &painter)
 {
+    // Logical pixels: on a scaled screen each one becomes a block of device pixels, without
+    // smoothing, so lines and digits stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, m_z.Anzeigebild);
+    const QRect bild = m_z.Anzeigebild.rect();
+    const QColor hintergrund = Anzeige->palette().color(QPalette::Window);
+    if (Anzeige->width() > bild.width())
+        painter.fillRect(QRect(bild.width(), 0, Anzeige->width() - bild.width(), Anzeige->height()), hintergrund);
+    if (Anzeige->height() > bild.height())
+        painter.fillRect(QRect(0, bild.height(), bild.width(), Anzeige->height() - bild.height()), hintergrund);
+
+    // The zoom rectangle lies over the picture, inverted, so every repaint during the drag
+    // shows it where it is and it leaves nothing behind.
+    if (!m_z.Gummiband_aktiv)
+        return;
+    const Gummibandrechteck &g = m_z.Gummiband;
+    if (g.StartX == g.EndeX && g.StartY == g.EndeY)
+        return;
+    const int links = std::min(g.StartX, g.EndeX), rechts = std::max(g.StartX, g.EndeX);
+    const int oben = std::min(g.StartY, g.EndeY), unten = std::max(g.StartY, g.EndeY);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    const QColor schwarz(Qt::black);
+    painter.fillRect(QRect(links, oben, rechts - links + 1, 1), schwarz);
+    if (unten != oben)
+        painter.fillRect(QRect(links, unten, rechts - links + 1, 1), schwarz);
+    if (unten - oben > 1) {
+        painter.fillRect(QRect(links, oben + 1, 1, unten - oben - 1), schwarz);
+        if (rechts != links)
+            painter.fillRect(QRect(rechts, oben + 1, 1, unten - oben - 1), schwarz);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void THauptfenster::Gitter_anzeigenClick()
+{
+    // From the menu the item has already toggled itself; called directly it has not.
+    if (sender() != Gitter_anzeigen)
+        Gitter_anzeigen->setChecked(!Gitter_anzeigen->isChecked());
+    m_z.Gitter = Gitter_anzeigen->isChecked();
+    Fenster_loeschen();
+    QCoreApplication::processEvents();
+    Koordinatensystem_zeichnen();
+    AnzeigePaint();
+}
+
+// ---- Zoom ---------------------------------------------------------------------------
+
+void THauptfenster::Ausschnittzoomen1Click()
+{
+    if (sender() != Ausschnittzoomen1)
+        Ausschnittzoomen1->setChecked(!Ausschnittzoomen1->isChecked());
+    if (Ausschnittzoomen1->isChecked())
+        Anzeige->setCursor(CursorZoomIn);
+    else
+        Anzeige->setCursor(m_z.Spielart == 2 ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+}
+
+void THauptfenster::GesamtansichtClick()
+{
+    Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
+}
+
+void THauptfenster::Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde)
+{
+    ansichtAbbilden(m_z, vxBegin, vyBegin, vxEnde, vyEnde, m_z.Anzeigebild.width(), m_z.Anzeigebild.height());
+    Koordinatensystem_zeichnen();
+    AnzeigePaint();
+}
+
+void THauptfenster::AnzeigeMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y)
+{
+    if (!m_z.Gummiband_aktiv || !(buttons & Qt::LeftButton) || (shift & Qt::ShiftModifier))
+        return;
+    m_z.Gummiband.EndeX = X;
+    m_z.Gummiband.EndeY = Y;
+    Anzeige->update();
+}
+
+void THauptfenster::AnzeigeMouseUp(Qt::MouseButton, Qt::KeyboardModifiers shift, int, int)
+{
+    if (!m_z.Gummiband_aktiv)
+        return;
+    m_z.Gummiband_aktiv = false;
+    Anzeige->update(); // the rectangle goes
+    if (!m_z.bereichGesetzt())
+        return;
+    int x1, y1, x2, y2;
+    Koordinate_angeklickt(m_z.Gummiband.StartX, m_z.Gummiband.StartY, x1, y1);
+    Koordinate_angeklickt(m_z.Gummiband.EndeX, m_z.Gummiband.EndeY, x2, y2);
+    if (shift & Qt::ShiftModifier)
+        m_z.Zoomrichtung = -1;
+    const Zoomansicht neu = zoomBerechnen(m_z, x1, y1, x2, y2, m_z.Zoomrichtung);
+    Zoomen(neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde);
+    m_z.Gummiband_aktiv = false;
+}
+
+void THauptfenster::FormKeyDown(Qt::KeyboardModifiers shift)
+{
+    if (Ausschnittzoomen1->isChecked() && (shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, CursorZoomOut)) {
+        Anzeige->setCursor(CursorZoomOut);
+        QCursor::setPos(QCursor::pos()); // shows the new shape without waiting for a move
+    }
+}
+
+void THauptfenster::FormKeyUp(Qt::KeyboardModifiers shift)
+{
+    if (Ausschnittzoomen1->isChecked() && !(shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, CursorZoomIn)) {
+        Anzeige->setCursor(CursorZoomIn);
+        QCursor::setPos(QCursor::pos());
+    }
 }

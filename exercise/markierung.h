@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QImage;
+class QPainter;
+
+/// The square a marker at pixel (px, py) may cover: px − 8 .. px + 7, py − 8 .. py + 7.
+QRect markierungsquadrat(int px, int py);
+
+/// Draws the marker of the grid point at pixel (px, py): a circle through the box
+/// px − 5 .. px + 4 × py − 5 .. py + 4 and a cross of two lines px − 8 .. px + 7 and
+/// py − 8 .. py + 7, all in `farbe`. The painter keeps its pen apart from the colour.
+void markierungZeichnen(QPainter &maler, int px, int py, const QColor &farbe);
+void markierungZeichnen(QImage &bild, int px, int py, const QColor &farbe);
+
+/// Copies the rectangle `r` (pixels) from `quelle` to the same place in `ziel`, clipped to both.
+void rechteckKopieren(QImage &ziel, const QImage &quelle, const QRect &r);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+struct Uebungszustand;
+
+/// Tick and label distance of one axis, grid units.
+struct Schritte
+{
+    int strich = 1;
+    int beschriftung = 1;
+};
+
+/// The steps for a view whose extent on that axis is `ausdehnung` grid units (end − begin).
+Schritte schritte(int ausdehnung);
+
+/// Flood fill: the 4-connected area around pixel (x, y) that has that pixel's colour becomes
+/// `farbe`. Works on 32-bit pictures; a start outside the picture changes nothing.
+void fuellen(QImage &bild, int x, int y, QRgb farbe);
+
+/// A one-pixel line from (x0, y0) to (x1, y1), pixels; the end pixel is left out, so lines
+/// traced one after the other meet without painting a corner twice. Clipped to the picture.
+void linie(QImage &bild, int x0, int y0, int x1, int y1, QRgb farbe);
+
+/// The font of the axis labels: small, without smoothing, so digits stay sharp on any
+/// background and the picture is the same on every machine.
+QFont beschriftungsschrift();
+
+/// Draws the coordinate system of the current view of `z` (background, axes with arrow heads,
+/// ticks, labels, grid points) into `bild` (32-bit), using only the pixel positions stored in
+/// `z.Punkte`. `hoehe` is the height of the drawing area in pixels; the vertical axis starts
+/// 35 pixels above its bottom edge.
+void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe);
+
+/// Rebuilds the composition picture: `koordinatenbild` copied into `anzeigebild` from (0, 0)
+/// (the rest, if any, in the background colour), then a marker in `Markierungsfarbe` on every
+/// marked point of the range.
+void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Uebungszustand &z);

@@ -1,0 +1,67 @@
+#include "view/zoom.h"
+
+#include "app/uebungszustand.h"
+#include "view/abbildung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr long double Zoomschritt = 0.11L; // share of the range's extent per click
+
+/// One axis of a click zoom: `anteil` is the clicked point's share of the view from its begin.
+void klickzoom(int &a1, int &a2, int begin, int ende, long double anteil, int ausdehnung, int richtung)
+{
+    a1 = begin + runden((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
+    a2 = ende - runden((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
+    if (a1 == a2) {
+        if (a2 == ende)
+            a1 -= 1;
+        else
+            a2 += 1;
+    }
+}
+
+/// Puts a1 ≤ a2 inside begin..ende, keeping at least one unit between them.
+void begrenzen(int &a1, int &a2, int begin, int ende)
+{
+    if (a1 > a2)
+        std::swap(a1, a2);
+    a1 = std::clamp(a1, begin, ende);
+    a2 = std::clamp(a2, begin, ende);
+    if (a1 == a2 && begin < ende) {
+        if (a2 == ende)
+            a1 = ende - 1;
+        else
+            a2 = a1 + 1;
+    }
+}
+
+} // namespace
+
+Zoomansicht zoomBerechnen(const Uebungszustand &z, int x1, int y1, int x2, int y2, int zoomrichtung)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const int vxB = z.Ansicht_X_Begin, vxE = z.Ansicht_X_Ende, vyB = z.Ansicht_Y_Begin, vyE = z.Ansicht_Y_Ende;
+
+    if (x1 == x2) {
+        const long double breite = z.Punkte(vxE, vyE).Pixel_X - z.Punkte(vxB, vyE).Pixel_X;
+        const long double f = breite != 0 ? (z.Punkte(x1, y1).Pixel_X - z.Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
+        klickzoom(x1, x2, vxB, vxE, f, z.X_Ende - z.X_Begin, zoomrichtung);
+    }
+    if (y1 == y2) {
+        const long double hoehe = z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(vxB, vyE).Pixel_Y;
+        const long double g = hoehe != 0 ? (z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(x1, y1).Pixel_Y) / hoehe : 0.5L;
+        klickzoom(y1, y2, vyB, vyE, g, z.Y_Ende - z.Y_Begin, zoomrichtung);
+    }
+    // A click zoom on a narrow view can overshoot and cross, even past the range's end;
+    // clamp after ordering so the view never leaves the range nor collapses.
+    begrenzen(x1, x2, z.X_Begin, z.X_Ende);
+    begrenzen(y1, y2, z.Y_Begin, z.Y_Ende);
+    return {x1, y1, x2, y2};
+}
