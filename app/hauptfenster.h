@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <random>
 
 class QAction;
 class QActionGroup;
@@ -186,4 +187,21 @@ private:
     double m_schriftfaktor = 1.0;
     struct Schrift;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+
+    // ---- exercise/: run set-up and answers ----------------------------------------
+    void zielZiehen();
+    void textfeldSetzen(const QStringList &zeilen);
+    void textfeldZeileErsetzen(int index, const QString &zeile);
+    void protokollEintragen(const QString &zeile);
+    void laufBeenden(bool zeitGenommen = false);
+    bool pauseImLauf(uint32_t ms);
+    void markierungEntfernen(int x, int y);
+    void antwortAnklicken(int x, int y);
+    void antwortWinkel(int x, int y);
+    void antwortEntfernung(int x, int y);
+    void antwortSektor(int x, int y);
+    void antwortEingegeben();
+    QStringList m_textfeldZeilen; ///< the lines of `Textfeld`, latest last
+    quint64 m_laufnummer = 0;     ///< counts run set-ups, so a pause can tell its run was replaced
+    std::mt19937 m_zufall;
 };

@@ -1,12 +1,535 @@
 // Run set-up and answers by click and by typing of the main window.
 #include "app/hauptfenster.h"
 
-void THauptfenster::Spiel_initalisieren(uint8_t) {}
-void THauptfenster::Punkt_anklicken_MenueClick() {}
-void THauptfenster::Koordinaten_eingeben_MenueClick() {}
-void THauptfenster::Punkt_suchen_Winkel_MenueClick() {}
-void THauptfenster::Punkt_suchen_Entfernung_MenueClick() {}
-void THauptfenster::Punkt_suchen_Sektor_MenueClick() {}
-void THauptfenster::AnzeigeMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void THauptfenster::x_KoordinateKeyPress(QChar) {}
-void THauptfenster::Y_KoordinateKeyPress(QChar) {}
+#include "app/anzeige.h"
+#include "app/meldung.h"
+#include "exercise/eingabe.h"
+#include "exercise/hinweistexte.h"
+#include "score/highscore.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+/// Monotonic milliseconds; 64 bits, so a run can never see the counter wrap.
+int64_t tickMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool imBereich(int wert, int begin, int ende)
+{
+    return wert >= begin && wert <= ende;
+}
+
+} // namespace
+
+// ---- Set-up -----------------------------------------------------------------------
+
+void THauptfenster::zielZiehen()
+{
+    // Seeded anew for every target; nanoseconds, so two targets drawn in quick succession
+    // still differ.
+    m_zufall.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> xWahl(0, std::max(0, m_z.X_Ende - m_z.X_Begin));
+    m_z.Ziel_X = m_z.X_Begin + xWahl(m_zufall);
+    std::uniform_int_distribution<int> yWahl(0, std::max(0, m_z.Y_Ende - m_z.Y_Begin));
+    m_z.Ziel_Y = m_z.Y_Begin + yWahl(m_zufall);
+}
+
+void THauptfenster::textfeldSetzen(const QStringList &zeilen)
+{
+    m_textfeldZeilen = zeilen;
+    Textfeld->setPlainText(zeilen.join(QLatin1Char('\n')));
+    QTextCursor cursor(Textfeld->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat mitte;
+    mitte.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(mitte);
+}
+
+void THauptfenster::textfeldZeileErsetzen(int index, const QString &zeile)
+{
+    QStringList zeilen = m_textfeldZeilen;
+    while (zeilen.size() <= index)
+        zeilen.append(QString());
+    zeilen[index] = zeile;
+    textfeldSetzen(zeilen);
+}
+
+void THauptfenster::Spiel_initalisieren(uint8_t Art)
+{
+    ++m_laufnummer;
+
+    // 1. The first run after start-up finds no range yet.
+    if (m_z.X_Ende == m_z.X_Begin) {
+        Bereich_0_9->setChecked(true);
+        Array_initalisieren(0, 9, 0, 9);
+    }
+    // 2.
+    m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
+    // 3.
+    zielZiehen();
+    // 4.
+    m_z.Hilfe_benutzt = false;
+    m_z.Hilfe_an = false;
+    Hilfslinien_zeigen->setEnabled(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+    m_z.Spiel_aktiv = true;
+
+    // 5.
+    const uint8_t art = Art != 0 ? Art : m_z.Spielart;
+    const Spielarttexte texte = spielarttexte(art);
+    auto beschriften = [&]() {
+        Titel->setText(zeilenumbruecheFuerQt(texte.titel));
+        Anweisung->setText(zeilenumbruecheFuerQt(texte.anweisung));
+        Anweisung2->setText(zeilenumbruecheFuerQt(texte.anweisung2));
+    };
+    // Arrow for clicked answers, no-entry where clicks are no answers; in zoom mode the
+    // zoom cursor stays, since clicks zoom there.
+    auto zeiger = [&](Qt::CursorShape form) {
+        if (!Ausschnittzoomen1->isChecked())
+            Anzeige->setCursor(form);
+    };
+    switch (art) {
+    case 1:
+        x_Koordinate->hide();
+        Y_Koordinate->hide();
+        beschriften();
+        Punkt_anklicken_Menue->setChecked(true);
+        m_z.Spielart = 1;
+        zeiger(Qt::ArrowCursor);
+        TextTitel->clear();
+        textfeldSetzen(aufgabenzaehler(m_z.Versuche, m_z.MaxVersuche));
+        Punkt->setText(punkttext(m_z.Ziel_X, m_z.Ziel_Y));
+        break;
+    case 2:
+        beschriften();
+        Punkt->setText(leererPunkttext());
+        Koordinaten_eingeben_Menue->setChecked(true);
+        m_z.Spielart = 2;
+        x_Koordinate->show();
+        Y_Koordinate->show();
+        x_Koordinate->setEnabled(true);
+        Y_Koordinate->setEnabled(true);
+        TextTitel->clear();
+        textfeldSetzen(aufgabenzaehler(m_z.Versuche, m_z.MaxVersuche));
+        zeiger(Qt::ForbiddenCursor);
+        m_z.Spiel_aktiv = false;
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, -1);
+        if (!m_z.Programmstart)
+            x_Koordinate->setFocus();
+        break;
+    case 3:
+    case 4:
+    case 5: {
+        beschriften();
+        Punkt->setText(leererPunkttext());
+        QAction *menue = art == 3 ? Punkt_suchen_Winkel_Menue
+                                  : (art == 4 ? Punkt_suchen_Entfernung_Menue : Punkt_suchen_Sektor_Menue);
+        menue->setChecked(true);
+        zeiger(Qt::ArrowCursor);
+        x_Koordinate->show();
+        Y_Koordinate->show();
+        // Typed guesses are part of these kinds; the fields must not stay disabled from
+        // the evaluation of an earlier run.
+        x_Koordinate->setEnabled(true);
+        Y_Koordinate->setEnabled(true);
+        TextTitel->setText(texte.textTitel);
+        textfeldSetzen(texte.zeilen);
+        m_z.Spielart = art;
+        break;
+    }
+    default:
+        break;
+    }
+
+    // 6. The whole range.
+    Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
+    // 7.
+    m_z.Startzeit = tickMs();
+    Panel3->setText(treffertext(0));
+    AnzeigePaint();
+}
+
+void THauptfenster::Punkt_anklicken_MenueClick()
+{
+    Spiel_initalisieren(1);
+    Punkt_anklicken_Menue->setChecked(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+}
+
+void THauptfenster::Koordinaten_eingeben_MenueClick()
+{
+    Spiel_initalisieren(2);
+    Koordinaten_eingeben_Menue->setChecked(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+}
+
+void THauptfenster::Punkt_suchen_Winkel_MenueClick()
+{
+    Spiel_initalisieren(3);
+    Punkt_suchen_Winkel_Menue->setChecked(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+}
+
+void THauptfenster::Punkt_suchen_Entfernung_MenueClick()
+{
+    Spiel_initalisieren(4);
+    Punkt_suchen_Entfernung_Menue->setChecked(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+}
+
+void THauptfenster::Punkt_suchen_Sektor_MenueClick()
+{
+    Spiel_initalisieren(5);
+    Punkt_suchen_Sektor_Menue->setChecked(true);
+    m_z.Versuche = 0;
+    m_z.Treffer = 0;
+}
+
+// ---- Helpers of a running answer ------------------------------------------------------
+
+bool THauptfenster::pauseImLauf(uint32_t ms)
+{
+    // The pause clears `Beschaeftigt` at its end; the answer being judged is not finished
+    // yet, so clicks stay refused until it is.
+    const quint64 lauf = m_laufnummer;
+    const bool beschaeftigt = m_z.Beschaeftigt;
+    Delay(ms);
+    m_z.Beschaeftigt = beschaeftigt;
+    // A command during the pause may have started a new run; the old answer then ends here.
+    return lauf == m_laufnummer;
+}
+
+void THauptfenster::markierungEntfernen(int x, int y)
+{
+    const bool beschaeftigt = m_z.Beschaeftigt;
+    Markierung_anzeigen(x, y, m_z.Markierungsfarbe, 0);
+    m_z.Beschaeftigt = beschaeftigt;
+}
+
+void THauptfenster::protokollEintragen(const QString &zeile)
+{
+    // The first wrong guess replaces the explanation by the log; then the latest 9 lines.
+    QStringList zeilen = m_textfeldZeilen;
+    if (m_z.Versuche == 1) {
+        zeilen.clear();
+        TextTitel->setText(spaltenkopf(m_z.Spielart));
+    }
+    zeilen.append(zeile);
+    if (m_z.Versuche >= 10)
+        zeilen.removeFirst();
+    textfeldSetzen(zeilen);
+}
+
+void THauptfenster::laufBeenden(bool zeitGenommen)
+{
+    if (!zeitGenommen) {
+        const long double ms = static_cast<long double>(tickMs() - m_z.Startzeit);
+        m_z.Startzeit = static_cast<int64_t>(std::nearbyint(ms / 1000.0L));
+    }
+    if (fenster().Highscore) {
+        fenster().Highscore->Highscore_auswerten(m_z.Spielart);
+    } else {
+        // Without the evaluation (a window built alone) the run still ends.
+        m_z.Spiel_aktiv = false;
+        x_Koordinate->setEnabled(false);
+        Y_Koordinate->setEnabled(false);
+    }
+}
+
+// ---- Answers by click ------------------------------------------------------------
+
+void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    // 1. In zoom mode a press starts the rubber band instead of answering.
+    if (Ausschnittzoomen1->isChecked()) {
+        m_z.Gummiband = {X, Y, X, Y};
+        m_z.Gummiband_aktiv = true;
+        if (Button == Qt::LeftButton)
+            m_z.Zoomrichtung = 1;
+        else if (Button == Qt::RightButton)
+            m_z.Zoomrichtung = -1;
+    }
+    // 2. A refused press leaves `Beschaeftigt` alone: it belongs to the answer or pause
+    // that is running, and clearing it would let the next press be judged inside it.
+    if (Button != Qt::LeftButton || m_z.Beschaeftigt || m_z.Gummiband_aktiv || !m_z.Spiel_aktiv) {
+        AnzeigePaint();
+        return;
+    }
+    // 3.
+    m_z.Beschaeftigt = true;
+    int x = Kein_Punkt, y = Kein_Punkt;
+    Koordinate_angeklickt(X, Y, x, y);
+    if (imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)) {
+        // 4.
+        switch (m_z.Spielart) {
+        case 1:
+            antwortAnklicken(x, y);
+            break;
+        case 3:
+            antwortWinkel(x, y);
+            break;
+        case 4:
+            antwortEntfernung(x, y);
+            break;
+        case 5:
+            antwortSektor(x, y);
+            break;
+        default:
+            break;
+        }
+    }
+    // 5.
+    AnzeigePaint();
+    m_z.Beschaeftigt = false;
+}
+
+void THauptfenster::antwortAnklicken(int x, int y)
+{
+    const Farbe &farbe = m_z.Markierungsfarbe;
+    m_z.Versuche += 1;
+    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+        Panel3->setText(QStringLiteral("Richtig"));
+        if (m_z.Hilfe_an) {
+            // The target carries its lasting help marker; it goes now.
+            m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
+            markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+            AnzeigePaint();
+        } else {
+            // The found point flashes.
+            Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+            AnzeigePaint();
+            if (!pauseImLauf(500))
+                return;
+            markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+            m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
+            AnzeigePaint();
+        }
+        m_z.Treffer += 1;
+        if (m_z.Versuche < m_z.MaxVersuche) {
+            zielZiehen();
+            Punkt->setText(punkttext(m_z.Ziel_X, m_z.Ziel_Y));
+            Panel3->setText(treffertext(m_z.Treffer));
+            if (m_z.Hilfe_an)
+                Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+            AnzeigePaint();
+        }
+    } else {
+        Panel3->setText(QStringLiteral("Falsch"));
+        if (!pauseImLauf(500))
+            return;
+        Panel3->setText(treffertext(m_z.Treffer));
+    }
+
+    if (m_z.Versuche >= m_z.MaxVersuche) {
+        // The last target is shown for a moment before the evaluation.
+        m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = true;
+        AnzeigePaint();
+        if (!pauseImLauf(1000))
+            return;
+        laufBeenden();
+    } else {
+        textfeldZeileErsetzen(1, aufgabenzeile(m_z.Versuche));
+    }
+}
+
+void THauptfenster::antwortWinkel(int x, int y)
+{
+    const Farbe &farbe = m_z.Markierungsfarbe;
+    m_z.Versuche += 1;
+    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+        Panel3->setText(QStringLiteral("Richtig"));
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+        AnzeigePaint();
+        laufBeenden();
+        return;
+    }
+    Panel3->setText(QStringLiteral("Falsch"));
+    Markierung_anzeigen(x, y, farbe, -1);
+    AnzeigePaint();
+    Panel3->setText(versuchstext(m_z.Versuche));
+    const QString zeile = protokollzeile(3, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y);
+    if (m_z.Hilfe_an)
+        Hilfslinienzeichnen_Winkel(x, y);
+    AnzeigePaint();
+    protokollEintragen(zeile);
+
+    if (m_z.Versuche >= m_z.MaxVersuche) {
+        // The time is taken before the hidden point is revealed.
+        const long double ms = static_cast<long double>(tickMs() - m_z.Startzeit);
+        m_z.Startzeit = static_cast<int64_t>(std::nearbyint(ms / 1000.0L));
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+        AnzeigePaint();
+        if (!pauseImLauf(1000))
+            return;
+        laufBeenden(true);
+    }
+}
+
+void THauptfenster::antwortEntfernung(int x, int y)
+{
+    const Farbe &farbe = m_z.Markierungsfarbe;
+    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+        Panel3->setText(QStringLiteral("Richtig"));
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+        AnzeigePaint();
+        laufBeenden();
+        return;
+    }
+    Panel3->setText(QStringLiteral("Falsch"));
+    m_z.Versuche += 1;
+    Markierung_anzeigen(x, y, farbe, -1);
+    AnzeigePaint();
+    Panel3->setText(versuchstext(m_z.Versuche));
+    protokollEintragen(protokollzeile(4, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
+    if (m_z.Hilfe_an)
+        Hilfslinienzeichnen_Entfernung(x, y);
+    AnzeigePaint();
+    if (m_z.Versuche >= m_z.MaxVersuche)
+        laufBeenden();
+}
+
+void THauptfenster::antwortSektor(int x, int y)
+{
+    const Farbe &farbe = m_z.Markierungsfarbe;
+    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+        // The hit is not a guess: `Versuchspunkte` keeps the wrong guesses only.
+        Panel3->setText(QStringLiteral("Richtig"));
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+        AnzeigePaint();
+        laufBeenden();
+        return;
+    }
+    Panel3->setText(QStringLiteral("Falsch"));
+    m_z.Versuche += 1;
+    m_z.Versuchspunkte.setzen(m_z.Versuche, {x, y});
+    Markierung_anzeigen(x, y, farbe, -1);
+    Panel3->setText(versuchstext(m_z.Versuche));
+    if (m_z.Hilfe_an)
+        Hilfslinienzeichnen_Sektor(x, y);
+    AnzeigePaint();
+    protokollEintragen(protokollzeile(5, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
+    if (m_z.Versuche >= m_z.MaxVersuche)
+        laufBeenden();
+}
+
+// ---- Answers by typing ------------------------------------------------------------
+
+void THauptfenster::x_KoordinateKeyPress(QChar Key)
+{
+    if (Key == QChar(13)) {
+        Y_Koordinate->setFocus();
+        return;
+    }
+    const Bereinigung b = eingabeBereinigen(x_Koordinate->text(), m_z.X_Begin, m_z.X_Ende);
+    if (b.text != x_Koordinate->text())
+        x_Koordinate->setText(b.text);
+    if (b.fokusWeiter)
+        Y_Koordinate->setFocus();
+}
+
+void THauptfenster::Y_KoordinateKeyPress(QChar Key)
+{
+    if (m_z.Eingabe_laeuft)
+        return;
+    m_z.Eingabe_laeuft = true;
+    struct Freigabe
+    {
+        bool &flag;
+        ~Freigabe() { flag = false; }
+    } freigabe{m_z.Eingabe_laeuft};
+
+    if (Key != QChar(13)) {
+        const Bereinigung b = eingabeBereinigen(Y_Koordinate->text(), m_z.Y_Begin, m_z.Y_Ende);
+        if (b.text != Y_Koordinate->text())
+            Y_Koordinate->setText(b.text);
+        return;
+    }
+
+    const int x = feldwert(x_Koordinate->text(), 0);
+    const int y = feldwert(Y_Koordinate->text(), 0);
+    // The last character typed is cleaned only by the next key, so a value may still lie
+    // outside the point table. Such an answer is refused as a whole: nothing is counted and
+    // the pupil can correct the fields.
+    if (!Punkttabelle::enthaelt(x, y))
+        return;
+
+    if (m_z.Spielart == 2) {
+        antwortEingegeben();
+        return;
+    }
+    // A typed guess outside the range has no grid cell; judging it as a click would
+    // credit some other point. It is refused like a value beyond the table.
+    if (m_z.Spielart >= 3 && m_z.Spielart <= 5
+        && !(imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)))
+        return;
+    x_Koordinate->setFocus();
+    const Punktinfo &p = m_z.Punkte(x, y);
+    AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+}
+
+void THauptfenster::antwortEingegeben()
+{
+    const int x = feldwert(x_Koordinate->text(), 0);
+    const int y = feldwert(Y_Koordinate->text(), 0);
+    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+        m_z.Versuche += 1;
+        // The flag goes first, so the repaint really takes the marker away.
+        m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
+        markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+        AnzeigePaint();
+        Panel3->setText(QStringLiteral("Richtig"));
+        Timer2->start();
+        // The next target must be visible: back to the whole range after any zoom.
+        if (m_z.Ansicht_X_Begin != m_z.X_Begin || m_z.Ansicht_X_Ende != m_z.X_Ende
+            || m_z.Ansicht_Y_Begin != m_z.Y_Begin || m_z.Ansicht_Y_Ende != m_z.Y_Ende)
+            Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
+        m_z.Treffer += 1;
+        x_Koordinate->clear();
+        Y_Koordinate->clear();
+        if (m_z.Versuche >= m_z.MaxVersuche) {
+            laufBeenden();
+            return;
+        }
+        zielZiehen();
+        x_Koordinate->setFocus();
+        textfeldZeileErsetzen(1, aufgabenzeile(m_z.Versuche));
+        m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = true;
+        if (m_z.Hilfe_an)
+            AnzeigePaint();
+        Markierung_zeichnen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe);
+        AnzeigePaint();
+        return;
+    }
+
+    m_z.Versuche += 1;
+    Panel3->setText(QStringLiteral("Falsch"));
+    if (!pauseImLauf(1000))
+        return;
+    Panel3->setText(treffertext(m_z.Treffer));
+    x_Koordinate->clear();
+    Y_Koordinate->clear();
+    x_Koordinate->setFocus();
+    if (m_z.Versuche >= m_z.MaxVersuche)
+        laufBeenden();
+    else
+        textfeldZeileErsetzen(1, aufgabenzeile(m_z.Versuche));
+}

@@ -1,0 +1,159 @@
+#include "exercise/hilfslinien.h"
+
+#include "exercise/hinweistexte.h"
+
+#include <QPainter>
+#include <QRegion>
+
+#include <cmath>
+
+namespace {
+
+/// Pixel coordinate from an extended-precision value, halves to even.
+int pixelRunden(long double wert)
+{
+    return int(std::nearbyint(wert));
+}
+
+/// A painter on `bild` with a solid one-pixel pen whose lines leave out their end pixel,
+/// so a line to the edge coordinate W or H stops at the last column or row.
+class Stift
+{
+public:
+    Stift(QImage &bild, const QColor &farbe) : m_painter(&bild), m_flaeche(bild.rect())
+    {
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setPen(QPen(farbe, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter.setBrush(Qt::NoBrush);
+    }
+    QPainter &painter() { return m_painter; }
+    void linie(QPoint von, QPoint bis)
+    {
+        if (von == bis)
+            return;
+        // Qt leaves out the end that lies further right (or down), whichever way the line
+        // runs; so both ends are drawn and the end pixel is clipped away.
+        m_painter.setClipRegion(QRegion(m_flaeche).subtracted(QRegion(bis.x(), bis.y(), 1, 1)));
+        m_painter.drawLine(von, bis);
+        m_painter.setClipping(false);
+    }
+
+private:
+    QPainter m_painter;
+    QRect m_flaeche;
+};
+
+/// An outline whose box runs from (links, oben) to (rechts, unten), right and bottom edge
+/// excluded; Qt's outlined rectangle covers one pixel more in each direction.
+QRect kastenOhneRechtsUnten(int links, int oben, int rechts, int unten)
+{
+    return QRect(links, oben, rechts - links - 1, unten - oben - 1);
+}
+
+} // namespace
+
+Farbe sektorfarbe(int k)
+{
+    static constexpr Farbe farben[Sektormusteranzahl] = {Farbe::bgr(0x00FF0000), Farbe::bgr(0x000000FF),
+                                                         Farbe::bgr(0x00008000), Farbe::bgr(0x00FFFF00)};
+    return farben[((k % Sektormusteranzahl) + Sektormusteranzahl) % Sektormusteranzahl];
+}
+
+Qt::BrushStyle sektorschraffur(int k)
+{
+    static constexpr Qt::BrushStyle schraffuren[Sektormusteranzahl] = {Qt::BDiagPattern, Qt::FDiagPattern,
+                                                                       Qt::HorPattern, Qt::VerPattern};
+    return schraffuren[((k % Sektormusteranzahl) + Sektormusteranzahl) % Sektormusteranzahl];
+}
+
+void winkelstrahlZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, const QColor &farbe)
+{
+    if (g.x == t.x && g.y == t.y)
+        return;
+    const int W = bild.width();
+    const int H = bild.height();
+    const int px = g.pixel.x(), py = g.pixel.y();
+    const int qx = t.pixel.x(), qy = t.pixel.y();
+    Stift stift(bild, farbe);
+    // Guess and target on one pixel column (only in a cramped view) would divide by zero;
+    // the ray is then vertical.
+    if (g.x != t.x && px != qx) {
+        const long double steigung = static_cast<long double>(py - qy) / static_cast<long double>(px - qx);
+        if (g.x < t.x)
+            stift.linie({px, py}, {W, pixelRunden(py + static_cast<long double>(W - px) * steigung)});
+        else
+            stift.linie({px, py}, {0, pixelRunden(py + static_cast<long double>(-px) * steigung)});
+    } else if (g.y < t.y) {
+        stift.linie({px, py}, {px, 0});
+    } else if (g.y > t.y) {
+        stift.linie({px, py}, {px, H});
+    }
+}
+
+void entfernungskreiseZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, double skalaX, double skalaY,
+                               const QColor &farbe)
+{
+    if (g.x == t.x && g.y == t.y)
+        return;
+    const int r = radius(t.x - g.x, t.y - g.y);
+    const long double px = g.pixel.x(), py = g.pixel.y();
+    Stift stift(bild, farbe);
+    for (const int rr : {r, r - 1}) {
+        const long double rx = rr * static_cast<long double>(skalaX);
+        const long double ry = rr * static_cast<long double>(skalaY);
+        const int links = pixelRunden(px - rx), oben = pixelRunden(py - ry);
+        const int rechts = pixelRunden(px + rx), unten = pixelRunden(py + ry);
+        // An empty box (radius 0) draws nothing.
+        if (rechts > links && unten > oben)
+            stift.painter().drawEllipse(kastenOhneRechtsUnten(links, oben, rechts, unten));
+    }
+}
+
+bool sektorZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, const QColor &farbe,
+                    Qt::BrushStyle schraffur)
+{
+    if (g.x == t.x && g.y == t.y)
+        return false;
+    const int W = bild.width();
+    const int H = bild.height();
+    const QPoint p = g.pixel;
+    Stift stift(bild, farbe);
+    if (g.y > t.y)
+        stift.linie(p, {p.x(), H});
+    else if (g.y < t.y)
+        stift.linie(p, {p.x(), 0});
+    if (g.x < t.x)
+        stift.linie(p, {W, p.y()});
+    else if (g.x > t.x)
+        stift.linie(p, {0, p.y()});
+    if (g.x == t.x || g.y == t.y)
+        return true;
+
+    QRect kasten;
+    if (g.x > t.x && g.y > t.y)
+        kasten = kastenOhneRechtsUnten(0, p.y(), p.x(), H);
+    else if (g.x > t.x)
+        kasten = kastenOhneRechtsUnten(0, 0, p.x(), p.y());
+    else if (g.y > t.y)
+        kasten = kastenOhneRechtsUnten(p.x(), p.y(), W, H);
+    else
+        kasten = kastenOhneRechtsUnten(p.x(), 0, W, p.y());
+    QPainter &painter = stift.painter();
+    // Only the hatch lines are painted, so the quadrants of earlier guesses show through.
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setBrush(QBrush(farbe, schraffur));
+    if (kasten.width() >= 0 && kasten.height() >= 0)
+        painter.drawRect(kasten);
+    return true;
+}
+
+void eingabelinienZeichnen(QImage &bild, QPoint pixel, const QColor &farbe)
+{
+    const int W = bild.width();
+    const int H = bild.height();
+    Stift stift(bild, farbe);
+    for (int i = 0; i <= W / 20; ++i)
+        stift.linie({20 * i, pixel.y()}, {20 * i + 10, pixel.y()});
+    for (int j = 0; j <= H / 20; ++j)
+        stift.linie({pixel.x(), 20 * j}, {pixel.x(), 20 * j + 10});
+}

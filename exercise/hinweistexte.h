@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+/// The side panel's texts of one exercise kind. Line breaks in labels are "\r" as the
+/// program's texts have them; put them on a label through `zeilenumbruecheFuerQt()`.
+struct Spielarttexte
+{
+    QString titel;      ///< `Titel`
+    QString anweisung;  ///< `Anweisung`
+    QString anweisung2; ///< `Anweisung2`
+    QString textTitel;  ///< `TextTitel` (search kinds only)
+    QStringList zeilen; ///< the explanation in `Textfeld` (search kinds only)
+};
+
+/// Texts of kind 1..5; an empty set for any other value.
+Spielarttexte spielarttexte(uint8_t spielart);
+
+/// `Punkt` while the coordinates are typed or hidden: "(          /          )".
+QString leererPunkttext();
+
+/// `Punkt` showing a target in grid units: "( 3 / -4 )".
+QString punkttext(int x, int y);
+
+/// The six lines of the task counter of kinds 1 and 2, for task number `versuche` + 1.
+QStringList aufgabenzaehler(int versuche, int maxVersuche);
+
+/// Line 1 of the task counter: "4. Versuch" for `versuche` = 3.
+QString aufgabenzeile(int versuche);
+
+/// `Panel3` after a wrong guess: "1 Versuch", "2 Versuche", ...
+QString versuchstext(int versuche);
+
+/// `Panel3` between answers: "3 Treffer".
+QString treffertext(int treffer);
+
+/// Column heading of the attempt log of kind 3, 4 or 5.
+QString spaltenkopf(uint8_t spielart);
+
+/// Angle field of kind 3, 4 characters: direction from a guess to the hidden point,
+/// counter-clockwise from the positive x axis in whole degrees. `dx`, `dy` are
+/// target minus guess in grid units (not both 0).
+QString winkelfeld(int dx, int dy);
+
+/// Smallest whole radius (grid units) of a circle around the guess that contains the
+/// hidden point: the distance rounded up. `dx`, `dy` are target minus guess.
+int radius(int dx, int dy);
+
+/// Radius field of kind 4: `radius()` right-aligned to 3 characters.
+QString radiusfeld(int dx, int dy);
+
+/// Sector field of kind 5, 7 characters: where the hidden point lies seen from the
+/// guess ("re"/"li", "ob"/"un"). `dx`, `dy` are target minus guess (not both 0).
+QString sektorfeld(int dx, int dy);
+
+/// One line of the attempt log: wrong guess number `n` at grid point (`x`, `y`) with the
+/// hint of `spielart` (3, 4 or 5) towards the hidden point (`zielX`, `zielY`).
+QString protokollzeile(uint8_t spielart, int n, int x, int y, int zielX, int zielY);

@@ -1,0 +1,858 @@
+// Exercises: hint texts, typed input, help figures, and whole runs through the main window.
+#include "app/anzeige.h"
+#include "app/hauptfenster.h"
+#include "app/programm.h"
+#include "exercise/eingabe.h"
+#include "exercise/hilfslinien.h"
+#include "exercise/hinweistexte.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QRgb Weiss = qRgb(255, 255, 255);
+
+/// Bounding box of all pixels that differ from white.
+QRect gezeichnet(const QImage &bild)
+{
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != Weiss)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage weissesBild(int w, int h)
+{
+    QImage bild(w, h, QImage::Format_RGB32);
+    bild.fill(Weiss);
+    return bild;
+}
+
+QStringList zeilen(const QTextEdit *feld)
+{
+    return feld->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- texts and cleaning (no window) ----
+    void winkelfeld_data();
+    void winkelfeld();
+    void radiusfeld_data();
+    void radiusfeld();
+    void sektorfeldInAllenAchtRichtungen_data();
+    void sektorfeldInAllenAchtRichtungen();
+    void protokollzeilen_data();
+    void protokollzeilen();
+    void bereinigung_data();
+    void bereinigung();
+
+    // ---- help figures on a picture ----
+    void winkelstrahlSenkrechtBisZumUnterenRand();
+    void winkelstrahlEndetAmRechtenRand();
+    void entfernungskreiseUmschliessenDasZiel_data();
+    void entfernungskreiseUmschliessenDasZiel();
+    void sektorSchraffiertDenQuadrantenDesZiels_data();
+    void sektorSchraffiertDenQuadrantenDesZiels();
+    void sektorAufGleicherZeileZiehtNurEineHalbgerade();
+    void eingabelinienHaben23StricheBeiBreite447();
+
+    // ---- whole runs through the window ----
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void einrichtungJeSpielart_data();
+    void einrichtungJeSpielart();
+    void neuOhneSpielartSchreibtKeineTexte();
+    void spielart1EndetNachMaxVersucheKlicks();
+    void spielart3ZaehltDenTrefferAlsVersuch();
+    void spielart3VerraetDasZielNachDemLetztenFehlversuch();
+    void spielart4Und5TrefferImErstenVersuch_data();
+    void spielart4Und5TrefferImErstenVersuch();
+    void protokollZeigtDieLetztenNeunZeilen();
+    void keineAntwort_data();
+    void keineAntwort();
+    void spielart2TrefferUndFehler();
+    void tastenBereinigenDieFelder();
+    void eingabeAusserhalbWirdAbgewiesen_data();
+    void eingabeAusserhalbWirdAbgewiesen();
+    void hilfeSpielart1MarkiertDasZiel();
+    void hilfeSpielart3StrahlNachUnten();
+    void hilfeSpielart5FarbenDerSektoren();
+
+private:
+    THauptfenster &hf() { return m_programm->hauptfenster(); }
+    Uebungszustand &z() { return m_programm->zustand(); }
+    /// Clicks grid point (x, y) in the drawing area.
+    void klicken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        const Punktinfo &p = z().Punkte(x, y);
+        QTest::mouseClick(hf().Anzeige, knopf, Qt::NoModifier, QPoint(p.Pixel_X, p.Pixel_Y));
+    }
+    /// Moves the target of the running run (and its lasting marker in kind 2).
+    void zielSetzen(int x, int y)
+    {
+        if (z().Spielart == 2) {
+            z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert = false;
+            z().Punkte(x, y).Markiert = true;
+        }
+        z().Ziel_X = x;
+        z().Ziel_Y = y;
+    }
+    void tippen(QLineEdit *feld, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(feld, c.toLatin1());
+    }
+    /// Number of evaluations so far: each ends in the congratulation message, because the
+    /// highscore file is full of unbeatable entries.
+    int auswertungen() const
+    {
+        int n = 0;
+        for (const QString &t : m_meldungen->texte())
+            n += t.startsWith(QStringLiteral("Hezlichen")) ? 1 : 0;
+        return n;
+    }
+    void unschlagbareHighscores()
+    {
+        QFile datei(m_ordner->datei(QStringLiteral("highscore.dat")));
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray eintrag = QByteArray("Profi").leftJustified(24, ' ') + "999";
+        for (int k = 0; k < 210; ++k)
+            datei.write(eintrag);
+    }
+
+    std::unique_ptr<Testordner> m_ordner;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+    std::unique_ptr<TProgramm> m_programm;
+    THighscore *m_highscore = nullptr;
+};
+
+// ---- texts and cleaning ----------------------------------------------------------
+
+void TestExercise::winkelfeld_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("text");
+    const QString g(QChar(0x00B0));
+    QTest::newRow("(0,0) to (3,3)") << 3 << 3 << QString(" 45" + g);
+    QTest::newRow("(5,0) to (2,0)") << -3 << 0 << QString("180" + g);
+    QTest::newRow("right") << 7 << 0 << QString("  0" + g);
+    QTest::newRow("up") << 0 << 2 << QString(" 90" + g);
+    QTest::newRow("left") << -1 << 0 << QString("180" + g);
+    QTest::newRow("down") << 0 << -9 << QString("270" + g);
+    QTest::newRow("quadrant I, below 10") << 10 << 1 << QString("  6" + g);
+    QTest::newRow("quadrant I") << 1 << 10 << QString(" 84" + g);
+    QTest::newRow("quadrant II, below 100") << -1 << 10 << QString(" 96" + g);
+    QTest::newRow("quadrant II") << -3 << 3 << QString("135" + g);
+    QTest::newRow("quadrant III") << -3 << -3 << QString("225" + g);
+    QTest::newRow("quadrant IV") << 3 << -3 << QString("315" + g);
+    // 360 / 6.28 overshoots a full turn: just below the x axis reads 360.
+    QTest::newRow("flat lower right reads 360") << 120 << -1 << QString("360" + g);
+    QTest::newRow("a little steeper reads 359") << 114 << -1 << QString("359" + g);
+}
+
+void TestExercise::winkelfeld()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, text);
+    QCOMPARE(::winkelfeld(dx, dy), text);
+}
+
+void TestExercise::radiusfeld_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("(0,0) to (3,4): whole distance") << 3 << 4 << QStringLiteral("  5");
+    QTest::newRow("(0,0) to (1,1): rounded up") << 1 << 1 << QStringLiteral("  2");
+    QTest::newRow("neighbour") << 0 << -1 << QStringLiteral("  1");
+    QTest::newRow("two digits") << -10 << 0 << QStringLiteral(" 10");
+    QTest::newRow("corner to corner") << 198 << 198 << QStringLiteral("281");
+}
+
+void TestExercise::radiusfeld()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, text);
+    QCOMPARE(::radiusfeld(dx, dy), text);
+}
+
+void TestExercise::sektorfeldInAllenAchtRichtungen_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right") << 1 << 0 << QStringLiteral("|re   |");
+    QTest::newRow("right above") << 2 << 5 << QStringLiteral("|re ob|");
+    QTest::newRow("above") << 0 << 3 << QStringLiteral("|   ob|");
+    QTest::newRow("left above") << -4 << 1 << QStringLiteral("|li ob|");
+    QTest::newRow("left") << -9 << 0 << QStringLiteral("|li   |");
+    QTest::newRow("left below") << -1 << -1 << QStringLiteral("|li un|");
+    QTest::newRow("below") << 0 << -7 << QStringLiteral("|   un|");
+    QTest::newRow("right below") << 6 << -2 << QStringLiteral("|re un|");
+}
+
+void TestExercise::sektorfeldInAllenAchtRichtungen()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, text);
+    QCOMPARE(sektorfeld(dx, dy), text);
+}
+
+void TestExercise::protokollzeilen_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("zielX");
+    QTest::addColumn<int>("zielY");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("radius, third guess") << 4 << 3 << 4 << -2 << 7 << 2 << QStringLiteral(" 3 (  4/ -2) r =  5");
+    QTest::newRow("angle, two-digit number")
+        << 3 << 10 << -12 << 0 << -12 << 5 << QString("10 (-12/  0) a= 90" + QString(QChar(0x00B0)));
+    QTest::newRow("sector") << 5 << 1 << 99 << 10 << 3 << 10 << QStringLiteral(" 1 ( 99/ 10) |li   |");
+}
+
+void TestExercise::protokollzeilen()
+{
+    QFETCH(int, art);
+    QFETCH(int, n);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, zielX);
+    QFETCH(int, zielY);
+    QFETCH(QString, zeile);
+    QCOMPARE(protokollzeile(uint8_t(art), n, x, y, zielX, zielY), zeile);
+}
+
+void TestExercise::bereinigung_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("bereinigt");
+    QTest::addColumn<bool>("fokusWeiter");
+    QTest::newRow("57 in 0..49") << "57" << 0 << 49 << "5" << false;
+    QTest::newRow("-57 in -49..49") << "-57" << -49 << 49 << "-5" << false;
+    QTest::newRow("- dropped in 0..9") << "-" << 0 << 9 << "" << false;
+    QTest::newRow("- kept in -9..9") << "-" << -9 << 9 << "-" << false;
+    QTest::newRow("- only in front") << "4-" << -9 << 9 << "4" << false;
+    QTest::newRow("letters go") << "3A" << 0 << 9 << "3" << false;
+    QTest::newRow("a digit behind a letter goes too") << "A3" << 0 << 9 << "" << false;
+    QTest::newRow("12 in 0..49 moves on") << "12" << 0 << 49 << "12" << true;
+    QTest::newRow("12 in 0..9 is cut") << "12" << 0 << 9 << "1" << false;
+    QTest::newRow("-12 stays put") << "-12" << -19 << 19 << "-12" << false;
+    QTest::newRow("malformed digits go") << "1-0" << -9 << 9 << "1" << false;
+}
+
+void TestExercise::bereinigung()
+{
+    QFETCH(QString, text);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, bereinigt);
+    QFETCH(bool, fokusWeiter);
+    const Bereinigung b = eingabeBereinigen(text, min, max);
+    QCOMPARE(b.text, bereinigt);
+    QCOMPARE(b.fokusWeiter, fokusWeiter);
+}
+
+// ---- help figures on a picture -----------------------------------------------------
+
+void TestExercise::winkelstrahlSenkrechtBisZumUnterenRand()
+{
+    // Guess (2, 5) above target (2, 1): one vertical line down to the bottom edge.
+    QImage bild = weissesBild(100, 120);
+    winkelstrahlZeichnen(bild, {2, 5, QPoint(40, 20)}, {2, 1, QPoint(40, 80)}, Qt::blue);
+    QCOMPARE(gezeichnet(bild), QRect(QPoint(40, 20), QPoint(40, 119)));
+    for (int y = 20; y < 120; ++y)
+        QCOMPARE(bild.pixel(40, y), QColor(Qt::blue).rgb());
+
+    // The same point as target: nothing.
+    QImage leer = weissesBild(100, 120);
+    winkelstrahlZeichnen(leer, {2, 5, QPoint(40, 20)}, {2, 5, QPoint(40, 20)}, Qt::blue);
+    QVERIFY(gezeichnet(leer).isNull());
+}
+
+void TestExercise::winkelstrahlEndetAmRechtenRand()
+{
+    // From (10, 50) through (30, 40): slope -1/2, meets x = 100 at row 5.
+    QImage bild = weissesBild(100, 100);
+    winkelstrahlZeichnen(bild, {0, 0, QPoint(10, 50)}, {2, 1, QPoint(30, 40)}, Qt::red);
+    const QRect r = gezeichnet(bild);
+    QCOMPARE(r.left(), 10);
+    QCOMPARE(r.right(), 99);
+    QCOMPARE(r.bottom(), 50);
+    QVERIFY2(r.top() >= 5 && r.top() <= 6, qPrintable(QString::number(r.top())));
+    QCOMPARE(bild.pixel(30, 40), QColor(Qt::red).rgb()); // through the target's pixel
+}
+
+void TestExercise::entfernungskreiseUmschliessenDasZiel_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<double>("skalaX");
+    QTest::addColumn<double>("skalaY");
+    QTest::addColumn<QRect>("aussen");
+    QTest::addColumn<QRect>("innen"); // null: no inner circle
+    // Guess pixel (100, 100); boxes exclude their right and bottom edge.
+    QTest::newRow("(3,4): radius 5 and 4") << 3 << 4 << 10.0 << 10.0 << QRect(QPoint(50, 50), QPoint(149, 149))
+                                           << QRect(QPoint(60, 60), QPoint(139, 139));
+    QTest::newRow("(1,1): radius 2 and 1") << 1 << 1 << 10.0 << 10.0 << QRect(QPoint(80, 80), QPoint(119, 119))
+                                           << QRect(QPoint(90, 90), QPoint(109, 109));
+    QTest::newRow("unequal scales: ellipses") << 3 << 4 << 12.5 << 7.0
+                                              << QRect(QPoint(38, 65), QPoint(161, 134))
+                                              << QRect(QPoint(50, 72), QPoint(149, 127));
+    QTest::newRow("neighbour: inner box empty") << 1 << 0 << 10.0 << 10.0
+                                                << QRect(QPoint(90, 90), QPoint(109, 109)) << QRect();
+}
+
+void TestExercise::entfernungskreiseUmschliessenDasZiel()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(double, skalaX);
+    QFETCH(double, skalaY);
+    QFETCH(QRect, aussen);
+    QFETCH(QRect, innen);
+    QImage bild = weissesBild(200, 200);
+    entfernungskreiseZeichnen(bild, {0, 0, QPoint(100, 100)}, {dx, dy, QPoint()}, skalaX, skalaY, Qt::black);
+    QCOMPARE(gezeichnet(bild), aussen);
+    // Along the centre row only the two outlines on either side are painted.
+    QList<int> spalten;
+    for (int x = 0; x < 200; ++x)
+        if (bild.pixel(x, 100) != Weiss)
+            spalten << x;
+    QList<int> erwartet{aussen.left()};
+    if (!innen.isNull())
+        erwartet << innen.left() << innen.right();
+    erwartet << aussen.right();
+    QCOMPARE(spalten, erwartet);
+}
+
+void TestExercise::sektorSchraffiertDenQuadrantenDesZiels_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("zielDx");
+    QTest::addColumn<int>("zielDy");
+    QTest::addColumn<QRect>("quadrant");
+    QTest::addColumn<QPoint>("schritt"); // from one hatch pixel to the next on its line
+    // Guess pixel (60, 40) in a 120 × 100 picture.
+    QTest::newRow("blue, rising, left below") << 0 << -1 << -1 << QRect(QPoint(0, 40), QPoint(60, 99)) << QPoint(1, -1);
+    QTest::newRow("red, falling, left above") << 1 << -1 << 1 << QRect(QPoint(0, 0), QPoint(60, 40)) << QPoint(1, 1);
+    QTest::newRow("green, horizontal, right below") << 2 << 1 << -1 << QRect(QPoint(60, 40), QPoint(119, 99))
+                                                    << QPoint(1, 0);
+    QTest::newRow("aqua, vertical, right above") << 3 << 1 << 1 << QRect(QPoint(60, 0), QPoint(119, 40))
+                                                 << QPoint(0, 1);
+}
+
+void TestExercise::sektorSchraffiertDenQuadrantenDesZiels()
+{
+    QFETCH(int, k);
+    QFETCH(int, zielDx);
+    QFETCH(int, zielDy);
+    QFETCH(QRect, quadrant);
+    QFETCH(QPoint, schritt);
+    const QColor farben[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255)};
+    QCOMPARE(sektorfarbe(k).aufloesen(), farben[k]);
+
+    QImage bild = weissesBild(120, 100);
+    QVERIFY(sektorZeichnen(bild, {5, 5, QPoint(60, 40)}, {5 + zielDx, 5 + zielDy, QPoint()}, farben[k],
+                           sektorschraffur(k)));
+    QCOMPARE(gezeichnet(bild), quadrant);
+    // Inside, the hatch runs in its direction and leaves white between its lines.
+    const QRect innen = quadrant.adjusted(2, 2, -2, -2);
+    int farbig = 0, weiss = 0;
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            if (bild.pixel(x, y) == Weiss) {
+                ++weiss;
+                continue;
+            }
+            ++farbig;
+            QCOMPARE(bild.pixel(x, y), farben[k].rgb());
+            const QPoint weiter = QPoint(x, y) + schritt;
+            if (innen.contains(weiter))
+                QCOMPARE(bild.pixel(weiter), farben[k].rgb());
+        }
+    QVERIFY(farbig > 0);
+    QVERIFY(weiss > farbig);
+}
+
+void TestExercise::sektorAufGleicherZeileZiehtNurEineHalbgerade()
+{
+    QImage bild = weissesBild(120, 100);
+    QVERIFY(sektorZeichnen(bild, {5, 5, QPoint(60, 40)}, {2, 5, QPoint()}, Qt::red, Qt::BDiagPattern));
+    QCOMPARE(gezeichnet(bild), QRect(QPoint(1, 40), QPoint(60, 40))); // column 0 is the end point
+    QImage leer = weissesBild(120, 100);
+    QVERIFY(!sektorZeichnen(leer, {5, 5, QPoint(60, 40)}, {5, 5, QPoint()}, Qt::red, Qt::BDiagPattern));
+    QVERIFY(gezeichnet(leer).isNull());
+}
+
+void TestExercise::eingabelinienHaben23StricheBeiBreite447()
+{
+    QImage bild = weissesBild(447, 300);
+    eingabelinienZeichnen(bild, QPoint(25, 123), Qt::black);
+    int striche = 0;
+    for (int x = 0; x < bild.width(); ++x)
+        if (bild.pixel(x, 123) != Weiss && (x == 0 || bild.pixel(x - 1, 123) == Weiss))
+            ++striche;
+    QCOMPARE(striche, 23);
+    QCOMPARE(bild.pixel(0, 123), QColor(Qt::black).rgb());
+    QCOMPARE(bild.pixel(9, 123), QColor(Qt::black).rgb());
+    QCOMPARE(bild.pixel(10, 123), Weiss);
+    QCOMPARE(bild.pixel(446, 123), QColor(Qt::black).rgb()); // the last dash is cut by the edge
+    // The vertical line: 300 / 20 + 1 = 16 dashes in column 25.
+    int senkrecht = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        if (bild.pixel(25, y) != Weiss && (y == 0 || bild.pixel(25, y - 1) == Weiss))
+            ++senkrecht;
+    QCOMPARE(senkrecht, 15 + (bild.pixel(25, 123) != Weiss && bild.pixel(25, 122) == Weiss ? 1 : 0));
+}
+
+// ---- whole runs through the window -----------------------------------------------------
+
+void TestExercise::initTestCase()
+{
+    m_ordner = std::make_unique<Testordner>();
+    m_meldungen = std::make_unique<Meldungsprotokoll>();
+    m_meldungen->antwort = QMessageBox::No;
+    unschlagbareHighscores();
+    m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+    m_programm->starten();
+    QVERIFY(QTest::qWaitForWindowExposed(&hf()));
+    m_highscore = hf().fenster().Highscore;
+}
+
+void TestExercise::init()
+{
+    hf().fenster().Highscore = m_highscore;
+    z().MaxVersuche = 10;
+    if (hf().Ausschnittzoomen1->isChecked())
+        hf().Ausschnittzoomen1->trigger();
+    if (z().X_Begin != 0 || z().X_Ende != 9 || z().Y_Begin != 0 || z().Y_Ende != 9)
+        hf().Bereich_0_9->trigger();
+    m_meldungen->meldungen.clear();
+}
+
+void TestExercise::cleanupTestCase()
+{
+    m_programm.reset();
+    m_meldungen.reset();
+    m_ordner.reset();
+}
+
+void TestExercise::einrichtungJeSpielart_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("punkt"); // empty: the target
+    QTest::addColumn<QString>("textTitel");
+    QTest::addColumn<QStringList>("textfeld");
+    QTest::addColumn<bool>("felder");
+    QTest::addColumn<int>("zeiger");
+    const QStringList zaehler{"", "1. Versuch", "", "von insgesammt", "", "10 Versuchen!"};
+    const QString leer = QStringLiteral("(          /          )");
+    QTest::newRow("1") << 1 << "Einen Punkt\nanklicken" << "" << "" << zaehler << false << int(Qt::ArrowCursor);
+    QTest::newRow("2") << 2 << "Koordinaten\neingeben" << leer << "" << zaehler << true << int(Qt::ForbiddenCursor);
+    QTest::newRow("3") << 3 << "Punkt suchen\n- Winkel -" << leer << "Ist der ein-"
+                       << QStringList{"gegebene Punkt", "falsch, dann", "wird der Winkel", "vom eingegebenen",
+                                      "zum versteckten", "Punkt angezeigt.", "( Von der posi-", "tiven x-Achse",
+                                      "aus gemessen! )"}
+                       << true << int(Qt::ArrowCursor);
+    QTest::newRow("4") << 4 << "Punkt suchen\n- Entfernung -" << leer << "Ist der ein-"
+                       << QStringList{"gegebene Punkt", "falsch, dann ", "wird der Radius", "eines Kreises um",
+                                      "den eingegebenen", "Punkt angegezeigt,", "der den gesuchten", "Punkt gerade",
+                                      "noch enthält."}
+                       << true << int(Qt::ArrowCursor);
+    QTest::newRow("5") << 5 << "Punkt suchen\n- Sektor -" << leer << ""
+                       << QStringList{"Ist der eingege-", "bene Punkt falsch,", "dann wird mit", "links/rechts (li/re)",
+                                      "oben/unten   (ob/un)", "der Sektor des ge-", "suchten Punktes", "angezeigt."}
+                       << true << int(Qt::ArrowCursor);
+}
+
+void TestExercise::einrichtungJeSpielart()
+{
+    QFETCH(int, art);
+    QFETCH(QString, titel);
+    QFETCH(QString, punkt);
+    QFETCH(QString, textTitel);
+    QFETCH(QStringList, textfeld);
+    QFETCH(bool, felder);
+    QFETCH(int, zeiger);
+
+    // Set up after an evaluated run, which disabled the fields.
+    hf().x_Koordinate->setEnabled(false);
+    hf().Y_Koordinate->setEnabled(false);
+    z().Hilfe_an = z().Hilfe_benutzt = true;
+    hf().Hilfslinien_zeigen->setEnabled(false);
+    QAction *kommando[] = {nullptr, hf().Punkt_anklicken_Menue, hf().Koordinaten_eingeben_Menue,
+                           hf().Punkt_suchen_Winkel_Menue, hf().Punkt_suchen_Entfernung_Menue,
+                           hf().Punkt_suchen_Sektor_Menue};
+    kommando[art]->trigger();
+
+    QCOMPARE(int(z().Spielart), art);
+    QVERIFY(kommando[art]->isChecked());
+    QVERIFY(hf().ToolButton(art)->isChecked());
+    QCOMPARE(hf().Titel->text(), titel);
+    QCOMPARE(hf().Punkt->text(), punkt.isEmpty() ? QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y) : punkt);
+    QCOMPARE(hf().TextTitel->text(), textTitel);
+    QCOMPARE(zeilen(hf().Textfeld), textfeld);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().x_Koordinate->isVisible(), felder);
+    QCOMPARE(hf().Y_Koordinate->isVisible(), felder);
+    if (felder)
+        QVERIFY(hf().x_Koordinate->isEnabled() && hf().Y_Koordinate->isEnabled());
+    QCOMPARE(int(hf().Anzeige->cursor().shape()), zeiger);
+    QCOMPARE(z().Spiel_aktiv, art != 2);
+    QCOMPARE(int(z().Versuche), 0);
+    QVERIFY(!z().Hilfe_an && !z().Hilfe_benutzt);
+    QVERIFY(hf().Hilfslinien_zeigen->isEnabled());
+    QVERIFY(z().Ziel_X >= 0 && z().Ziel_X <= 9 && z().Ziel_Y >= 0 && z().Ziel_Y <= 9);
+    // Kind 2 marks the point to be read off and takes the focus; the hidden targets stay hidden.
+    QCOMPARE(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert, art == 2);
+    if (art == 2)
+        QCOMPARE(hf().focusWidget(), hf().x_Koordinate);
+}
+
+void TestExercise::neuOhneSpielartSchreibtKeineTexte()
+{
+    // A window of its own that has never run a kind.
+    Uebungszustand zustand;
+    THauptfenster fenster(zustand);
+    fenster.Titel->setText(QStringLiteral("unberührt"));
+    fenster.Neu->trigger();
+    QCOMPARE(fenster.Titel->text(), QStringLiteral("unberührt"));
+    QCOMPARE(int(zustand.Spielart), 0);
+    QVERIFY(zustand.Spiel_aktiv);
+    QCOMPARE(zustand.X_Ende, 9); // the first run sets the range 0..9
+    QVERIFY(fenster.Bereich_0_9->isChecked());
+}
+
+void TestExercise::spielart1EndetNachMaxVersucheKlicks()
+{
+    hf().Punkt_anklicken_Menue->trigger();
+    z().MaxVersuche = 3;
+    zielSetzen(4, 4);
+    klicken(4, 4); // hit: a new target
+    QCOMPARE(int(z().Treffer), 1);
+    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("2. Versuch"));
+    const QString punkt = hf().Punkt->text();
+    QCOMPARE(punkt, QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
+    const int zx = z().Ziel_X, zy = z().Ziel_Y;
+    klicken(zx == 0 ? 1 : 0, zy); // miss: the target stays
+    QCOMPARE(hf().Punkt->text(), punkt);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("3. Versuch"));
+    QCOMPARE(auswertungen(), 0);
+    klicken(zx == 0 ? 1 : 0, zy); // the third click ends the run, hit or not
+    QCOMPARE(auswertungen(), 1);
+    QCOMPARE(int(z().Versuche), 3);
+    QVERIFY(z().Punkte(zx, zy).Markiert); // the last target was shown
+    QVERIFY(!z().Spiel_aktiv);
+    klicken(zx, zy); // refused after the end
+    QCOMPARE(int(z().Versuche), 3);
+    QCOMPARE(auswertungen(), 1);
+}
+
+void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
+{
+    hf().Punkt_suchen_Winkel_Menue->trigger();
+    z().MaxVersuche = 3;
+    zielSetzen(3, 3);
+    klicken(0, 0);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Versuch"));
+    QCOMPARE(hf().TextTitel->text(), QStringLiteral("Nr   Punkt   Winkel"));
+    klicken(5, 0);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("2 Versuche"));
+    const QString g(QChar(0x00B0));
+    QCOMPARE(zeilen(hf().Textfeld), (QStringList{" 1 (  0/  0) a= 45" + g, " 2 (  5/  0) a=124" + g}));
+    QCOMPARE(auswertungen(), 0);
+    klicken(3, 3); // the hit on the last try is the third try, one evaluation
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(int(z().Versuche), 3);
+    QCOMPARE(auswertungen(), 1);
+    QCOMPARE(int(z().Treffer), 0);
+}
+
+void TestExercise::spielart3VerraetDasZielNachDemLetztenFehlversuch()
+{
+    hf().Punkt_suchen_Winkel_Menue->trigger();
+    z().MaxVersuche = 2;
+    zielSetzen(9, 9);
+    klicken(1, 1);
+    QVERIFY(!z().Punkte(9, 9).Markiert);
+    klicken(2, 1);
+    QVERIFY(z().Punkte(9, 9).Markiert);
+    QCOMPARE(auswertungen(), 1);
+    QVERIFY(!z().Spiel_aktiv);
+}
+
+void TestExercise::spielart4Und5TrefferImErstenVersuch_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::newRow("4") << 4;
+    QTest::newRow("5") << 5;
+}
+
+void TestExercise::spielart4Und5TrefferImErstenVersuch()
+{
+    QFETCH(int, art);
+    (art == 4 ? hf().Punkt_suchen_Entfernung_Menue : hf().Punkt_suchen_Sektor_Menue)->trigger();
+    // Without the evaluation, which rewrites the counters for its score.
+    hf().fenster().Highscore = nullptr;
+    zielSetzen(6, 2);
+    klicken(6, 2);
+    QCOMPARE(int(z().Versuche), 0);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QVERIFY(z().Punkte(6, 2).Markiert);
+    QVERIFY(!z().Spiel_aktiv);
+    QCOMPARE(z().Versuchspunkte[1], Versuchspunkt{}); // the hit is no guess
+    QCOMPARE(hf().TextTitel->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
+}
+
+void TestExercise::protokollZeigtDieLetztenNeunZeilen()
+{
+    hf().Punkt_suchen_Entfernung_Menue->trigger();
+    z().MaxVersuche = 12;
+    zielSetzen(9, 9);
+    for (int i = 0; i < 9; ++i)
+        klicken(i, 0);
+    QStringList log = zeilen(hf().Textfeld);
+    QCOMPARE(log.size(), 9);
+    QCOMPARE(log.first(), QStringLiteral(" 1 (  0/  0) r = 13"));
+    klicken(0, 1); // the 10th wrong guess pushes the first line out
+    log = zeilen(hf().Textfeld);
+    QCOMPARE(log.size(), 9);
+    QCOMPARE(log.first(), QStringLiteral(" 2 (  1/  0) r = 13"));
+    QCOMPARE(log.last(), QStringLiteral("10 (  0/  1) r = 13"));
+    QCOMPARE(hf().TextTitel->text(), QStringLiteral(" Nr   Punkt  Radius"));
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("10 Versuche"));
+    QCOMPARE(auswertungen(), 0);
+}
+
+void TestExercise::keineAntwort_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("knopf");
+    QTest::addColumn<bool>("zoom");
+    QTest::newRow("right button") << 3 << int(Qt::RightButton) << false;
+    QTest::newRow("rubber band") << 4 << int(Qt::LeftButton) << true;
+    QTest::newRow("kind 2") << 2 << int(Qt::LeftButton) << false;
+}
+
+void TestExercise::keineAntwort()
+{
+    QFETCH(int, art);
+    QFETCH(int, knopf);
+    QFETCH(bool, zoom);
+    QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
+                           hf().Punkt_suchen_Entfernung_Menue};
+    kommando[art]->trigger();
+    if (zoom)
+        hf().Ausschnittzoomen1->trigger();
+    const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
+    hf().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+    QCOMPARE(int(z().Versuche), 0);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
+    QVERIFY(!z().Beschaeftigt);
+    if (zoom) {
+        QVERIFY(z().Gummiband_aktiv);
+        hf().AnzeigeMouseUp(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+    }
+}
+
+void TestExercise::spielart2TrefferUndFehler()
+{
+    hf().Koordinaten_eingeben_Menue->trigger();
+    z().MaxVersuche = 3;
+    zielSetzen(7, 3);
+    hf().x_Koordinate->clear();
+    hf().Y_Koordinate->clear();
+    tippen(hf().x_Koordinate, QStringLiteral("7"));
+    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
+    QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
+    tippen(hf().Y_Koordinate, QStringLiteral("3"));
+    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    // Hit: "Richtig" at once, the input free, the hit count a second later.
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(int(z().Treffer), 1);
+    QCOMPARE(int(z().Versuche), 1);
+    QVERIFY(hf().x_Koordinate->text().isEmpty() && hf().Y_Koordinate->text().isEmpty());
+    QCOMPARE(hf().focusWidget(), hf().x_Koordinate);
+    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("2. Versuch"));
+    QVERIFY(!z().Punkte(7, 3).Markiert || (z().Ziel_X == 7 && z().Ziel_Y == 3));
+    QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
+    QVERIFY(hf().Timer2->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(hf().Panel3->text(), QStringLiteral("1 Treffer"), 2000);
+
+    // Miss: the same target is asked again.
+    zielSetzen(2, 8);
+    tippen(hf().x_Koordinate, QStringLiteral("2"));
+    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
+    tippen(hf().Y_Koordinate, QStringLiteral("7"));
+    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE(int(z().Versuche), 2);
+    QCOMPARE(int(z().Treffer), 1);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(z().Ziel_X, 2);
+    QCOMPARE(z().Ziel_Y, 8);
+    QVERIFY(z().Punkte(2, 8).Markiert);
+    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("3. Versuch"));
+    QVERIFY(!z().Eingabe_laeuft);
+
+    // The third answer ends the run with one evaluation.
+    tippen(hf().x_Koordinate, QStringLiteral("2"));
+    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
+    tippen(hf().Y_Koordinate, QStringLiteral("8"));
+    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE(auswertungen(), 1);
+    QVERIFY(!hf().x_Koordinate->isEnabled());
+}
+
+void TestExercise::tastenBereinigenDieFelder()
+{
+    hf().Bereich_m49_49->trigger();
+    hf().Punkt_suchen_Sektor_Menue->trigger();
+    QLineEdit *x = hf().x_Koordinate;
+    QLineEdit *y = hf().Y_Koordinate;
+    x->clear();
+    y->clear();
+    x->setFocus();
+    // The key sees the text before it: "-57" is cut to "-5" by the next key only.
+    tippen(x, QStringLiteral("-57"));
+    QCOMPARE(x->text(), QStringLiteral("-57"));
+    tippen(x, QStringLiteral("a"));
+    QCOMPARE(x->text(), QStringLiteral("-5A"));
+    QTest::keyClick(x, Qt::Key_Return); // Enter does not clean
+    QCOMPARE(x->text(), QStringLiteral("-5A"));
+    QCOMPARE(hf().focusWidget(), y);
+
+    // At 10 or more the x field hands the focus on; the key itself still lands in x.
+    x->setText(QStringLiteral("12"));
+    x->setFocus();
+    tippen(x, QStringLiteral("3"));
+    QCOMPARE(hf().focusWidget(), y);
+    QCOMPARE(x->text(), QStringLiteral("123"));
+
+    // In 0..9 a leading "-" goes with the next key.
+    hf().Bereich_0_9->trigger();
+    y->clear();
+    tippen(y, QStringLiteral("-"));
+    QCOMPARE(y->text(), QStringLiteral("-"));
+    tippen(y, QStringLiteral("4"));
+    QCOMPARE(y->text(), QStringLiteral("4"));
+}
+
+void TestExercise::eingabeAusserhalbWirdAbgewiesen_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("kind 2, beyond the table") << 2 << "123" << "4";
+    QTest::newRow("kind 3, beyond the table") << 3 << "5" << "-123";
+    QTest::newRow("kind 4, outside the range") << 4 << "12" << "3";
+}
+
+void TestExercise::eingabeAusserhalbWirdAbgewiesen()
+{
+    QFETCH(int, art);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
+                           hf().Punkt_suchen_Entfernung_Menue};
+    kommando[art]->trigger();
+    zielSetzen(9, 9);
+    hf().x_Koordinate->setText(x);
+    hf().Y_Koordinate->setText(y);
+    hf().Y_Koordinate->setFocus();
+    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE(int(z().Versuche), 0);
+    QCOMPARE(hf().x_Koordinate->text(), x);
+    QCOMPARE(hf().Y_Koordinate->text(), y);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
+    QVERIFY(!z().Eingabe_laeuft);
+
+    // The y field still works: a valid point is judged.
+    hf().x_Koordinate->setText(QStringLiteral("1"));
+    hf().Y_Koordinate->setText(QStringLiteral("1"));
+    hf().Y_Koordinate->setFocus();
+    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE(int(z().Versuche), 1);
+}
+
+void TestExercise::hilfeSpielart1MarkiertDasZiel()
+{
+    hf().Punkt_anklicken_Menue->trigger();
+    hf().Hilfslinien_zeigen->trigger();
+    QVERIFY(z().Hilfe_an && z().Hilfe_benutzt);
+    QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
+    QVERIFY(!hf().Hilfslinien_zeigen->isEnabled());
+    QVERIFY(!hf().ToolButton(7)->isEnabled());
+    // The marker is drawn in the marker colour at the target.
+    const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
+    QCOMPARE(z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y), z().Markierungsfarbe.aufloesen());
+    hf().Neu->trigger();
+    QVERIFY(hf().Hilfslinien_zeigen->isEnabled());
+    QVERIFY(!z().Hilfe_benutzt);
+}
+
+void TestExercise::hilfeSpielart3StrahlNachUnten()
+{
+    hf().Punkt_suchen_Winkel_Menue->trigger();
+    hf().Hilfslinien_zeigen->trigger();
+    zielSetzen(2, 1);
+    klicken(2, 5);
+    const QImage &bild = z().Anzeigebild;
+    const Punktinfo p = z().Punkte(2, 5);
+    const QColor hilfe = z().Hilfslinienfarbe.aufloesen();
+    QCOMPARE(bild.pixelColor(p.Pixel_X, p.Pixel_Y + 20), hilfe);
+    QCOMPARE(bild.pixelColor(p.Pixel_X, bild.height() - 1), hilfe);
+    QVERIFY(bild.pixelColor(p.Pixel_X, p.Pixel_Y - 20) != hilfe);
+}
+
+void TestExercise::hilfeSpielart5FarbenDerSektoren()
+{
+    hf().Punkt_suchen_Sektor_Menue->trigger();
+    zielSetzen(9, 9);
+    for (int i = 0; i < 5; ++i)
+        klicken(i, i);
+    // Switched on after the guesses: every earlier guess gets its figure at once.
+    hf().Hilfslinien_zeigen->trigger();
+    const QColor farben[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255),
+                             QColor(0, 0, 255)};
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        for (int i = 0; i < 5; ++i) {
+            const Punktinfo p = z().Punkte(i, i);
+            // On the guess's half-line upwards, above its marker.
+            QCOMPARE(z().Anzeigebild.pixelColor(p.Pixel_X, p.Pixel_Y - 12), farben[i]);
+        }
+        hf().AnzeigePaint(); // a repaint keeps every colour
+    }
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"
