@@ -262,8 +262,6 @@ void THauptfenster::aktionenAnlegen()
 
     Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("Ruhmeshalle"),
                                    QStringLiteral("Zeigt die Statistiken an"), 12);
-    // On the menu bar it reads "Ruhmeshalle"; only its tool button shows the cup.
-    Statistikdaten_zeigen->setIconVisibleInMenu(false);
     connect(Statistikdaten_zeigen, &QAction::triggered, this, &THauptfenster::Statistikdaten_zeigenClick);
     Info1 = aktion("Info1", QStringLiteral("&Info"), QString(), -1);
     Info1->setMenuRole(QAction::AboutRole);
@@ -311,7 +309,12 @@ void THauptfenster::menuesAnlegen()
     hilfen->addAction(Hilfslinien_zeigen);
     hilfen->addAction(Menge_schraffieren);
 
-    menuBar()->addAction(Statistikdaten_zeigen);
+    // A menu bar shows an item's image instead of its caption: the bar gets a text-only twin
+    // of the item, which keeps its image for its tool button.
+    auto *ruhmeshalle = menuBar()->addAction(Statistikdaten_zeigen->text());
+    ruhmeshalle->setObjectName(QStringLiteral("Statistikdaten_zeigen_Menueleiste"));
+    ruhmeshalle->setStatusTip(Statistikdaten_zeigen->statusTip());
+    connect(ruhmeshalle, &QAction::triggered, this, &THauptfenster::Statistikdaten_zeigenClick);
     menuBar()->addAction(Info1);
 
     PopupMenu1 = new QMenu(this);
@@ -598,8 +601,11 @@ void THauptfenster::Voreinstellungen_aendernClick()
 {
     if (!m_fenster.Einstellungen)
         return;
-    if (m_fenster.PasswordDlg && !m_fenster.Einstellungen->Passwort().isEmpty())
-        m_fenster.PasswordDlg->exec();
-    else
+    if (m_fenster.Einstellungen->Passwort().isEmpty()) {
+        m_fenster.Einstellungen->exec();
+        return;
+    }
+    // The prompt accepts only for the password or the master password.
+    if (m_fenster.PasswordDlg && m_fenster.PasswordDlg->exec() == QDialog::Accepted)
         m_fenster.Einstellungen->exec();
 }

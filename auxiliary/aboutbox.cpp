@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,7 +40,7 @@ QPixmap banner(const QSize &groesse, qreal dpr)
     p.drawLine(18, 0, 18, groesse.height());
     p.drawLine(0, groesse.height() - 12, groesse.width(), groesse.height() - 12);
     p.setPen(QPen(QColor(200, 40, 40), 1.5));
-    for (const QPoint &m : {QPoint(246, 17), QPoint(234, 53), QPoint(42, 29)}) {
+    for (const QPoint &m : {QPoint(246, 17), QPoint(234, 53), QPoint(34, 60)}) {
         p.drawEllipse(m, 4, 4);
         p.drawLine(m - QPoint(7, 0), m + QPoint(7, 0));
         p.drawLine(m - QPoint(0, 7), m + QPoint(0, 7));
@@ -62,39 +64,58 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Quadrimundo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(298, 204);
+
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(8, 8, 8, 8);
+    aussen->setSpacing(10);
 
     auto *panel1 = new QFrame(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setGeometry(8, 8, 281, 153);
     panel1->setFrameShape(QFrame::Panel);
     panel1->setFrameShadow(QFrame::Sunken);
+    auto *innen = new QVBoxLayout(panel1);
+    innen->setContentsMargins(4, 4, 4, 6);
+    innen->setSpacing(3);
+    aussen->addWidget(panel1);
 
-    ProgramIcon = platziert(panel1, QStringLiteral("ProgramIcon"), QRect(4, 4, 270, 71));
-    ProgramIcon->setPixmap(banner(QSize(270, 71), devicePixelRatioF() > 1 ? devicePixelRatioF() : 2.0));
+    // Banner with name and version drawn over it.
+    const QSize bannergroesse(270, 71);
+    ProgramIcon = new QLabel(panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setFixedSize(bannergroesse);
+    ProgramIcon->setPixmap(banner(bannergroesse, 2.0));
+    innen->addWidget(ProgramIcon, 0, Qt::AlignHCenter);
 
-    ProductName = platziert(panel1, QStringLiteral("ProductName"), QRect(28, 18, 225, 41));
+    ProductName = platziert(ProgramIcon, QStringLiteral("ProductName"), QRect(22, 0, 226, 44));
     ProductName->setText(QStringLiteral("Quadrimundo"));
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QFont banner = font();
-    banner.setPixelSize(32);
-    banner.setBold(true);
-    banner.setLetterSpacing(QFont::PercentageSpacing, 104);
-    ProductName->setFont(banner);
-    ProductName->setStyleSheet(QStringLiteral("color: #1d3f8c;"));
+    QFont bannerSchrift = font();
+    bannerSchrift.setBold(true);
+    // As large as the banner allows for the name.
+    for (int px = 34; px >= 12; --px) {
+        bannerSchrift.setPixelSize(px);
+        if (QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text()) <= 220)
+            break;
+    }
+    ProductName->setFont(bannerSchrift);
+    ProductName->setStyleSheet(QStringLiteral("color: #1d3f8c; background: transparent;"));
 
-    Version = platziert(panel1, QStringLiteral("Version"), QRect(32, 52, 225, 25));
+    Version = platziert(ProgramIcon, QStringLiteral("Version"), QRect(22, 44, 226, 24));
     Version->setText(QStringLiteral("Version 0.01"));
     QFont versionSchrift = font();
     versionSchrift.setPixelSize(14);
     versionSchrift.setBold(true);
     Version->setFont(versionSchrift);
+    Version->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    auto *hersteller = platziert(panel1, QStringLiteral("Herstellerzeile"), QRect(8, 80, 265, 15));
-    hersteller->setText(QStringLiteral("Das Quadrimundo-Team, 2026"));
+    auto *hersteller = new QLabel(QStringLiteral("Das Quadrimundo-Team, 2026"), panel1);
+    hersteller->setObjectName(QStringLiteral("Herstellerzeile"));
+    hersteller->setAlignment(Qt::AlignCenter);
+    innen->addWidget(hersteller);
 
-    Label1 = platziert(panel1, QStringLiteral("Label1"), QRect(8, 96, 265, 15));
-    Label1->setText(QStringLiteral("Velmora Lernsoftware"));
+    Label1 = new QLabel(QStringLiteral("Velmora Lernsoftware"), panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
     Label1->setCursor(Qt::PointingHandCursor);
     QFont link = Label1->font();
     link.setUnderline(true);
@@ -102,24 +123,39 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Label1->setForegroundRole(QPalette::Link);
     Label1->setToolTip(QStringLiteral("Öffnet das Benutzerhandbuch"));
     Label1->installEventFilter(this);
+    innen->addWidget(Label1);
 
-    Comments = platziert(panel1, QStringLiteral("Comments"), QRect(8, 116, 265, 32));
+    Comments = new QLabel(QStringLiteral("Quadrimundo ist ein Programm zum Einüben des Umgangs mit dem Koordinatensystems"),
+                          panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setAlignment(Qt::AlignCenter);
     Comments->setWordWrap(true);
-    Comments->setText(QStringLiteral("Quadrimundo ist ein Programm zum Einüben des Umgangs mit dem Koordinatensystems"));
+    innen->addSpacing(6);
+    innen->addWidget(Comments);
 
+    // OK and, in splash mode, the progress bar in its place.
+    auto *unten = new QHBoxLayout;
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 170, 75, 27);
     OKButton->setDefault(true);
+    OKButton->setMinimumWidth(75);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setGeometry(8, 176, 281, 13);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
+    ProgressBar->setFixedHeight(13);
     ProgressBar->hide();
+    unten->addStretch();
+    unten->addWidget(OKButton);
+    unten->addWidget(ProgressBar, 10);
+    unten->addStretch();
+    aussen->addLayout(unten);
+
+    // Fixed size: the height the OK row needs, whichever of the two is shown.
+    setFixedWidth(std::max(298, panel1->sizeHint().width() + 16));
+    setFixedHeight(sizeHint().height());
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -187,6 +187,9 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         oben << a->text();
     QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "Ruhmeshalle", "&Info"}));
+    // The bar shows captions, never images.
+    for (QAction *a : hf.menuBar()->actions())
+        QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
     QVERIFY(hf.minimumSize() == QSize(640, 480));
 }
@@ -270,6 +273,7 @@ void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
     QVERIFY(anwendung);
     THauptfenster &hf = gestartet();
     anwendung->setzeHauptfenster(&hf);
+    m_meldungen->meldungen.clear(); // start-up's own messages (a new highscore file)
     QTimer::singleShot(0, &hf, [] { throw std::runtime_error("Schreibfehler auf Laufwerk"); });
     QTimer::singleShot(3000, [] { QCoreApplication::exit(0); }); // safety net
     const int ergebnis = QCoreApplication::exec();
