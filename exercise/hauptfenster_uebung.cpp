@@ -27,6 +27,14 @@ int64_t tickMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+/// Puts the focus into a coordinate field with its text selected, so the next key
+/// replaces an old value (such as the initial "0") instead of adding to it.
+void fokusAuf(QLineEdit *feld)
+{
+    feld->setFocus();
+    feld->selectAll();
+}
+
 bool imBereich(int wert, int begin, int ende)
 {
     return wert >= begin && wert <= ende;
@@ -130,7 +138,7 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
         m_z.Spiel_aktiv = false;
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, -1);
         if (!m_z.Programmstart)
-            x_Koordinate->setFocus();
+            fokusAuf(x_Koordinate);
         break;
     case 3:
     case 4:
@@ -436,14 +444,14 @@ void THauptfenster::antwortSektor(int x, int y)
 void THauptfenster::x_KoordinateKeyPress(QChar Key)
 {
     if (Key == QChar(13)) {
-        Y_Koordinate->setFocus();
+        fokusAuf(Y_Koordinate);
         return;
     }
     const Bereinigung b = eingabeBereinigen(x_Koordinate->text(), m_z.X_Begin, m_z.X_Ende);
     if (b.text != x_Koordinate->text())
         x_Koordinate->setText(b.text);
     if (b.fokusWeiter)
-        Y_Koordinate->setFocus();
+        fokusAuf(Y_Koordinate);
 }
 
 void THauptfenster::Y_KoordinateKeyPress(QChar Key)
@@ -481,7 +489,7 @@ void THauptfenster::Y_KoordinateKeyPress(QChar Key)
     if (m_z.Spielart >= 3 && m_z.Spielart <= 5
         && !(imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)))
         return;
-    x_Koordinate->setFocus();
+    fokusAuf(x_Koordinate);
     const Punktinfo &p = m_z.Punkte(x, y);
     AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
 }
@@ -510,7 +518,7 @@ void THauptfenster::antwortEingegeben()
             return;
         }
         zielZiehen();
-        x_Koordinate->setFocus();
+        fokusAuf(x_Koordinate);
         textfeldZeileErsetzen(1, aufgabenzeile(m_z.Versuche));
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = true;
         if (m_z.Hilfe_an)
@@ -527,7 +535,7 @@ void THauptfenster::antwortEingegeben()
     Panel3->setText(treffertext(m_z.Treffer));
     x_Koordinate->clear();
     Y_Koordinate->clear();
-    x_Koordinate->setFocus();
+    fokusAuf(x_Koordinate);
     if (m_z.Versuche >= m_z.MaxVersuche)
         laufBeenden();
     else

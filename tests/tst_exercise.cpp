@@ -81,6 +81,8 @@ private slots:
     void einrichtungJeSpielart_data();
     void einrichtungJeSpielart();
     void neuOhneSpielartSchreibtKeineTexte();
+    void spielart2BeimStartLaesstDenFokus();
+    void mengeSchraffierenSchaltetEinmal();
     void spielart1EndetNachMaxVersucheKlicks();
     void spielart3ZaehltDenTrefferAlsVersuch();
     void spielart3VerraetDasZielNachDemLetztenFehlversuch();
@@ -552,6 +554,27 @@ void TestExercise::neuOhneSpielartSchreibtKeineTexte()
     QVERIFY(fenster.Bereich_0_9->isChecked());
 }
 
+void TestExercise::spielart2BeimStartLaesstDenFokus()
+{
+    hf().Y_Koordinate->setFocus();
+    z().Programmstart = true;
+    hf().Koordinaten_eingeben_Menue->trigger();
+    z().Programmstart = false;
+    QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
+    QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
+}
+
+void TestExercise::mengeSchraffierenSchaltetEinmal()
+{
+    QAction *menge = hf().Menge_schraffieren;
+    menge->setEnabled(true);
+    const bool vorher = menge->isChecked();
+    menge->trigger(); // through the menu item
+    QCOMPARE(menge->isChecked(), !vorher);
+    hf().Menge_schraffierenClick(); // called directly
+    QCOMPARE(menge->isChecked(), vorher);
+}
+
 void TestExercise::spielart1EndetNachMaxVersucheKlicks()
 {
     hf().Punkt_anklicken_Menue->trigger();
@@ -687,15 +710,18 @@ void TestExercise::keineAntwort()
 
 void TestExercise::spielart2TrefferUndFehler()
 {
+    hf().x_Koordinate->setText(QStringLiteral("0"));
+    hf().Y_Koordinate->setText(QStringLiteral("0"));
     hf().Koordinaten_eingeben_Menue->trigger();
     z().MaxVersuche = 3;
     zielSetzen(7, 3);
-    hf().x_Koordinate->clear();
-    hf().Y_Koordinate->clear();
+    // The focus comes with the old text selected, so a key replaces it.
     tippen(hf().x_Koordinate, QStringLiteral("7"));
+    QCOMPARE(hf().x_Koordinate->text(), QStringLiteral("7"));
     QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
     QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
     tippen(hf().Y_Koordinate, QStringLiteral("3"));
+    QCOMPARE(hf().Y_Koordinate->text(), QStringLiteral("3"));
     QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
     // Hit: "Richtig" at once, the input free, the hit count a second later.
     QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
