@@ -49,14 +49,18 @@ Zoomansicht zoomBerechnen(const Uebungszustand &z, int x1, int y1, int x2, int y
         std::swap(y1, y2);
     const int vxB = z.Ansicht_X_Begin, vxE = z.Ansicht_X_Ende, vyB = z.Ansicht_Y_Begin, vyE = z.Ansicht_Y_Ende;
 
+    const int geklicktX = x1;
     if (x1 == x2) {
         const long double breite = z.Punkte(vxE, vyE).Pixel_X - z.Punkte(vxB, vyE).Pixel_X;
         const long double f = breite != 0 ? (z.Punkte(x1, y1).Pixel_X - z.Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
         klickzoom(x1, x2, vxB, vxE, f, z.X_Ende - z.X_Begin, zoomrichtung);
     }
     if (y1 == y2) {
+        // The clicked point itself: x1 may have moved out of the range by now, where no
+        // point has a position.
         const long double hoehe = z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(vxB, vyE).Pixel_Y;
-        const long double g = hoehe != 0 ? (z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(x1, y1).Pixel_Y) / hoehe : 0.5L;
+        const long double g =
+            hoehe != 0 ? (z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(geklicktX, y1).Pixel_Y) / hoehe : 0.5L;
         klickzoom(y1, y2, vyB, vyE, g, z.Y_Ende - z.Y_Begin, zoomrichtung);
     }
     // A click zoom on a narrow view can overshoot and cross, even past the range's end;

@@ -1,0 +1,795 @@
+// Range and mapping, coordinate-system drawing, zoom, markers, pauses and timers.
+// Expected pixel positions are worked out by hand from the mapping formulas.
+#include "app/anwendung.h"
+#include "app/anzeige.h"
+#include "app/hauptfenster.h"
+#include "app/programm.h"
+#include "exercise/markierung.h"
+#include "testhilfe.h"
+#include "view/abbildung.h"
+#include "view/bereich_waehlen.h"
+#include "view/koordinatensystem.h"
+#include "view/zoom.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+// Plain colours (0x00BBGGRR), so every kind of pixel can be told apart.
+const Farbe Weiss = Farbe::bgr(0xFFFFFF);
+const Farbe Rot = Farbe::bgr(0x0000FF);
+const Farbe Blau = Farbe::bgr(0xFF0000);
+const Farbe Gruen = Farbe::bgr(0x00FF00);
+const Farbe Gelb = Farbe::bgr(0x00FFFF);
+const Farbe Violett = Farbe::bgr(0xFF00FF);
+
+QRgb rgb(const Farbe &f)
+{
+    return f.aufloesen().rgb();
+}
+
+std::unique_ptr<Uebungszustand> bunterZustand()
+{
+    auto z = std::make_unique<Uebungszustand>();
+    z->Hintergrundfarbe = Weiss;
+    z->Achsenfarbe = Rot;
+    z->Achsenbeschriftungsfarbe = Blau;
+    z->Gitterpunktfarbe = Gruen;
+    z->Markierungsfarbe = Gelb;
+    return z;
+}
+
+/// Range 0..9 on both axes in a 250 × 250 area: 20 pixels per unit,
+/// Pixel_X = 35 + 20x, Pixel_Y = 215 − 20y.
+std::unique_ptr<Uebungszustand> zehnerZustand()
+{
+    auto z = bunterZustand();
+    bereichAbbilden(*z, 0, 9, 0, 9, 250, 250);
+    return z;
+}
+
+QImage gezeichnet(const Uebungszustand &z, int breite = 250, int hoehe = 250)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::black); // a fresh, foreign picture: the fill has to reach all of it
+    koordinatensystemZeichnen(bild, z, hoehe);
+    return bild;
+}
+
+int anzahl(const QImage &bild, const QRect &r, QRgb farbe)
+{
+    int n = 0;
+    const QRect teil = r & bild.rect();
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+        for (int x = teil.left(); x <= teil.right(); ++x)
+            n += bild.pixel(x, y) == farbe;
+    return n;
+}
+
+double cpuSekunden()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class TestView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_ordner = std::make_unique<Testordner>();
+        m_meldungen = std::make_unique<Meldungsprotokoll>();
+    }
+    void cleanup()
+    {
+        m_programm.reset();
+        m_meldungen.reset();
+        m_ordner.reset();
+    }
+
+    // Mapping
+    void abbildungSetztPixelDerPunkte_data();
+    void abbildungSetztPixelDerPunkte();
+    void bereichswechselLoeschtAltePixelUndSetztAnsicht();
+    void gezoomteAbbildungVerschiebtDenGanzenBereich();
+    void angeklickterPunkt_data();
+    void angeklickterPunkt();
+
+    // Drawing
+    void schrittweiten_data();
+    void schrittweiten();
+    void fuellenBleibtInnerhalbGeschlossenerLinien();
+    void koordinatensystemMitAchsenDurchDenUrsprung();
+    void achsenNebenDerAnsichtWennNullFehlt();
+    void gitterNurAufStrichvielfachen();
+    void ohneAusdehnungNurHintergrund();
+    void markierungsbildDeckt16Pixel();
+
+    // Zoom
+    void zoomziel_data();
+    void zoomziel();
+
+    // Window
+    void festeBereicheSetzenBereichUndHaken();
+    void benutzerdefinierterBereichPrueftEingaben();
+    void abbrechenZeichnetDasBildWieder();
+    void gitterbefehlSchaltetGenauEinmal();
+    void zoommodusKlickUndRechteckUndGesamtansicht();
+    void shiftWechseltDenZoomcursor();
+    void markierungBleibendOderVoruebergehend();
+    void koordinatenbildWaechstMitDerAnzeige();
+    void anzeigeBleibtBeiDoppelterPixeldichteScharf();
+    void pauseHaeltFensterWachOhneRechenzeit();
+    void uhrUndTrefferanzeige();
+
+private:
+    THauptfenster &gestartet()
+    {
+        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+        m_programm->starten();
+        m_meldungen->meldungen.clear(); // a first start may report the new highscore file
+        return m_programm->hauptfenster();
+    }
+
+    std::unique_ptr<Testordner> m_ordner;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+    std::unique_ptr<TProgramm> m_programm;
+};
+
+// ---- Mapping ----------------------------------------------------------------------------
+
+void TestView::abbildungSetztPixelDerPunkte_data()
+{
+    QTest::addColumn<QList<int>>("bereich"); // xBegin, xEnde, yBegin, yEnde
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("gleicheSkala");
+    QTest::addColumn<QList<int>>("punkte"); // x, y, Pixel_X, Pixel_Y, ...
+
+    // 560/9 = 62.22 and 400/9 = 44.44 pixels per unit.
+    QTest::newRow("0..9") << QList<int>{0, 9, 0, 9} << QSize(630, 470) << false
+                          << QList<int>{0, 0, 35, 435, 1, 1, 97, 391, 4, 5, 284, 213, 9, 9, 595, 35};
+    // With equal scaling both axes take 44.44, the x axis ends short of the right margin.
+    QTest::newRow("0..9 gleiche Skala") << QList<int>{0, 9, 0, 9} << QSize(630, 470) << true
+                                        << QList<int>{0, 0, 35, 435, 1, 1, 79, 391, 9, 9, 435, 35};
+    // 22 and 2.5 pixels per unit: rows 77.5 and 72.5 round to the even 78 and 72.
+    QTest::newRow("-9..9 Haelften") << QList<int>{-9, 9, -9, 9} << QSize(466, 115) << false
+                                    << QList<int>{-9, -9, 35, 80, 0, -8, 233, 78, 9, -6, 431, 72, 0, -7, 233, 75};
+    // A range one unit wide spreads over the whole area less the margins.
+    QTest::newRow("3..4") << QList<int>{3, 4, 3, 4} << QSize(300, 200) << false
+                          << QList<int>{3, 3, 35, 165, 4, 4, 265, 35};
+}
+
+void TestView::abbildungSetztPixelDerPunkte()
+{
+    QFETCH(QList<int>, bereich);
+    QFETCH(QSize, groesse);
+    QFETCH(bool, gleicheSkala);
+    QFETCH(QList<int>, punkte);
+    auto z = std::make_unique<Uebungszustand>();
+    z->Achsenskalierung = gleicheSkala;
+    bereichAbbilden(*z, bereich[0], bereich[1], bereich[2], bereich[3], groesse.width(), groesse.height());
+    for (int i = 0; i < punkte.size(); i += 4) {
+        const Punktinfo &p = z->Punkte(punkte[i], punkte[i + 1]);
+        QCOMPARE(QPoint(p.Pixel_X, p.Pixel_Y), QPoint(punkte[i + 2], punkte[i + 3]));
+    }
+}
+
+void TestView::bereichswechselLoeschtAltePixelUndSetztAnsicht()
+{
+    auto z = std::make_unique<Uebungszustand>();
+    bereichAbbilden(*z, -49, 49, -49, 49, 630, 470);
+    ansichtAbbilden(*z, 0, 0, 10, 10, 630, 470);
+    bereichAbbilden(*z, 0, 9, 0, 9, 630, 470);
+    // Points left over from the wider range carry no position any more.
+    QCOMPARE(z->Punkte(-49, -49).Pixel_X, 0);
+    QCOMPARE(z->Punkte(20, 20).Pixel_Y, 0);
+    QCOMPARE((QList<int>{z->Ansicht_X_Begin, z->Ansicht_X_Ende, z->Ansicht_Y_Begin, z->Ansicht_Y_Ende}),
+             (QList<int>{0, 9, 0, 9}));
+    // The whole range as a "zoom" is the same mapping.
+    auto ganz = std::make_unique<Uebungszustand>();
+    bereichAbbilden(*ganz, -19, 19, -9, 9, 617, 433);
+    auto gezoomt = std::make_unique<Uebungszustand>(*ganz);
+    ansichtAbbilden(*gezoomt, -5, -5, 5, 5, 617, 433);
+    ansichtAbbilden(*gezoomt, -19, -9, 19, 9, 617, 433);
+    for (int x = -19; x <= 19; ++x)
+        for (int y = -9; y <= 9; ++y) {
+            QCOMPARE(gezoomt->Punkte(x, y).Pixel_X, ganz->Punkte(x, y).Pixel_X);
+            QCOMPARE(gezoomt->Punkte(x, y).Pixel_Y, ganz->Punkte(x, y).Pixel_Y);
+        }
+}
+
+void TestView::gezoomteAbbildungVerschiebtDenGanzenBereich()
+{
+    auto z = std::make_unique<Uebungszustand>();
+    bereichAbbilden(*z, 0, 9, 0, 9, 630, 470);
+    ansichtAbbilden(*z, 2, 3, 6, 7, 630, 470);
+    // 140 and 100 pixels per unit; Ox = 35 − 2·140 = −245, Oy = 3·100 + 435 = 735.
+    QCOMPARE(z->Skala_X, 140.0);
+    QCOMPARE(z->Skala_Y, 100.0);
+    const QList<QList<int>> erwartet = {{2, 3, 35, 435}, {6, 7, 595, 35}, {0, 0, -245, 735}, {9, 9, 1015, -165}};
+    for (const QList<int> &e : erwartet)
+        QCOMPARE(QPoint(z->Punkte(e[0], e[1]).Pixel_X, z->Punkte(e[0], e[1]).Pixel_Y), QPoint(e[2], e[3]));
+    QCOMPARE((QList<int>{z->X_Begin, z->X_Ende, z->Ansicht_X_Begin, z->Ansicht_X_Ende, z->Ansicht_Y_Begin,
+                         z->Ansicht_Y_Ende}),
+             (QList<int>{0, 9, 2, 6, 3, 7}));
+}
+
+void TestView::angeklickterPunkt_data()
+{
+    QTest::addColumn<QList<int>>("ansicht"); // empty: the whole range 0..9
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QPoint>("punkt");
+
+    // Whole view: Pixel_X = 35 + 20x, Pixel_Y = 215 − 20y, cells 11 pixels to each side.
+    QTest::newRow("Mitte der Zelle") << QList<int>{} << QPoint(95, 135) << QPoint(3, 4);
+    QTest::newRow("Grenze: groesseres x") << QList<int>{} << QPoint(45, 135) << QPoint(1, 4);
+    QTest::newRow("vor der Grenze") << QList<int>{} << QPoint(44, 135) << QPoint(0, 4);
+    QTest::newRow("Grenze: groesseres y") << QList<int>{} << QPoint(95, 205) << QPoint(3, 1);
+    QTest::newRow("linker Rand") << QList<int>{} << QPoint(10, 100) << QPoint(0, 6);
+    QTest::newRow("rechter Rand") << QList<int>{} << QPoint(240, 100) << QPoint(9, 6);
+    QTest::newRow("unterer Rand") << QList<int>{} << QPoint(100, 240) << QPoint(3, 0);
+    QTest::newRow("oberer Rand") << QList<int>{} << QPoint(100, 5) << QPoint(3, 9);
+    QTest::newRow("Ecke") << QList<int>{} << QPoint(2, 248) << QPoint(0, 0);
+    // View 2..6 × 3..7: 45 pixels per unit, Pixel_X = 45x − 55, Pixel_Y = 350 − 45y.
+    // The cells of points outside the view still count.
+    QTest::newRow("links neben der Ansicht") << QList<int>{2, 3, 6, 7} << QPoint(10, 125) << QPoint(1, 5);
+    QTest::newRow("rechts unter der Ansicht") << QList<int>{2, 3, 6, 7} << QPoint(240, 240) << QPoint(7, 2);
+}
+
+void TestView::angeklickterPunkt()
+{
+    QFETCH(QList<int>, ansicht);
+    QFETCH(QPoint, pixel);
+    QFETCH(QPoint, punkt);
+    auto z = zehnerZustand();
+    if (!ansicht.isEmpty())
+        ansichtAbbilden(*z, ansicht[0], ansicht[1], ansicht[2], ansicht[3], 250, 250);
+    int x = 0, y = 0;
+    koordinateAngeklickt(*z, pixel.x(), pixel.y(), x, y);
+    QCOMPARE(QPoint(x, y), punkt);
+}
+
+// ---- Drawing ----------------------------------------------------------------------------
+
+void TestView::schrittweiten_data()
+{
+    QTest::addColumn<int>("ausdehnung");
+    QTest::addColumn<int>("strich");
+    QTest::addColumn<int>("beschriftung");
+    const int tabelle[][3] = {{9, 1, 1},   {19, 1, 1},  {20, 1, 2},  {30, 1, 2},   {31, 2, 4},   {50, 2, 4},
+                              {51, 5, 5},  {80, 5, 5},  {81, 5, 10}, {150, 5, 10}, {151, 10, 20}, {198, 10, 20}};
+    for (const auto &t : tabelle)
+        QTest::addRow("%d", t[0]) << t[0] << t[1] << t[2];
+}
+
+void TestView::schrittweiten()
+{
+    QFETCH(int, ausdehnung);
+    QFETCH(int, strich);
+    QFETCH(int, beschriftung);
+    const Schritte s = schritte(ausdehnung);
+    QCOMPARE(s.strich, strich);
+    QCOMPARE(s.beschriftung, beschriftung);
+}
+
+void TestView::fuellenBleibtInnerhalbGeschlossenerLinien()
+{
+    QImage bild(20, 12, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRgb rahmen = qRgb(255, 0, 0), neu = qRgb(0, 0, 255), weiss = qRgb(255, 255, 255);
+    // A closed box 2..8 × 2..8 and a diagonal wall that only touches corner to corner.
+    for (int i = 2; i <= 8; ++i) {
+        bild.setPixel(i, 2, rahmen);
+        bild.setPixel(i, 8, rahmen);
+        bild.setPixel(2, i, rahmen);
+        bild.setPixel(8, i, rahmen);
+    }
+    for (int i = 0; i < 12; ++i)
+        bild.setPixel(19 - i, i, rahmen); // cuts off the bottom right corner
+    fuellen(bild, 0, 0, neu);
+    QCOMPARE(bild.pixel(0, 0), neu);
+    QCOMPARE(bild.pixel(10, 5), neu);
+    QCOMPARE(bild.pixel(5, 5), weiss);     // inside the box
+    QCOMPARE(bild.pixel(19, 11), weiss);   // behind the diagonal: no leak between corners
+    QCOMPARE(bild.pixel(2, 2), rahmen);
+    fuellen(bild, 5, 5, neu);
+    QCOMPARE(bild.pixel(3, 3), neu);
+    fuellen(bild, 25, 5, weiss); // outside the picture: nothing happens
+}
+
+void TestView::koordinatensystemMitAchsenDurchDenUrsprung()
+{
+    auto z = zehnerZustand();
+    const QImage bild = gezeichnet(*z);
+    const QRgb achse = rgb(Rot), schrift = rgb(Blau), hinten = rgb(Weiss);
+    // Vertical axis a = 35 from row 215 up to the tip (35, 20); top t = 35.
+    QCOMPARE(bild.pixel(35, 214), achse); // (35, 215) is the origin's grid point
+    QCOMPARE(bild.pixel(35, 100), achse);
+    QCOMPARE(bild.pixel(35, 20), achse);
+    QCOMPARE(bild.pixel(35, 19), hinten);
+    // Arrow head (30, 30) → (35, 20) → (40, 30): the last end pixel stays empty.
+    QCOMPARE(bild.pixel(30, 30), achse);
+    QCOMPARE(bild.pixel(39, 28), achse);
+    QCOMPARE(bild.pixel(40, 30), hinten);
+    // Horizontal axis b = 215 from column 35 to the tip (230, 215); arrow (220, 210) → (230, 215) → (220, 220).
+    QCOMPARE(bild.pixel(229, 215), achse);
+    QCOMPARE(bild.pixel(230, 215), achse);
+    QCOMPARE(bild.pixel(220, 210), achse);
+    QCOMPARE(bild.pixel(220, 220), hinten);
+    // Tick at y = 5 (row 115) from column 40 to 31; at x = 5 (column 135) from row 210 to 219.
+    QCOMPARE(bild.pixel(40, 115), achse);
+    QCOMPARE(bild.pixel(31, 115), achse);
+    QCOMPARE(bild.pixel(30, 115), hinten);
+    QCOMPARE(bild.pixel(135, 210), achse);
+    QCOMPARE(bild.pixel(135, 219), achse);
+    QCOMPARE(bild.pixel(135, 220), hinten);
+    // Labels: "5" left of the vertical axis at (23, 109), "5" below the horizontal one at (132, 220).
+    QVERIFY(anzahl(bild, QRect(23, 109, 10, 14), schrift) > 0);
+    QVERIFY(anzahl(bild, QRect(132, 220, 8, 14), schrift) > 0);
+    // The origin is labelled once, below and left of it at (27, 217); the x axis writes no 0.
+    QVERIFY(anzahl(bild, QRect(27, 217, 8, 14), schrift) > 0);
+    QCOMPARE(anzahl(bild, QRect(35, 216, 12, 20), schrift), 0);
+    // Nothing is left of the black picture underneath.
+    QCOMPARE(anzahl(bild, bild.rect(), qRgb(0, 0, 0)), 0);
+}
+
+void TestView::achsenNebenDerAnsichtWennNullFehlt()
+{
+    auto z = zehnerZustand();
+    // View 2..6 × 0..4: 45 pixels per unit, Pixel_X(2) = 35, Pixel_Y(0) = 215, Pixel_Y(4) = 35.
+    ansichtAbbilden(*z, 2, 0, 6, 4, 250, 250);
+    QImage bild = gezeichnet(*z);
+    const QRgb achse = rgb(Rot), schrift = rgb(Blau);
+    // The vertical axis stands 7 pixels left of the first column.
+    QCOMPARE(bild.pixel(28, 100), achse);
+    QCOMPARE(bild.pixel(28, 20), achse);
+    QCOMPARE(bild.pixel(35, 100), rgb(Weiss));
+    // Here 0 is labelled like the one-digit values, at (28 − 12, 215 − 6).
+    QVERIFY(anzahl(bild, QRect(16, 209, 7, 14), schrift) > 0);
+
+    // View 2..6 × 3..7: now the horizontal axis also moves, 7 pixels below the bottom row.
+    ansichtAbbilden(*z, 2, 3, 6, 7, 250, 250);
+    bild = gezeichnet(*z);
+    QCOMPARE(bild.pixel(28, 100), achse);
+    QCOMPARE(bild.pixel(35, 222), achse);
+    QCOMPARE(bild.pixel(100, 222), achse);
+    QCOMPARE(bild.pixel(100, 215), rgb(Weiss));
+    // x = 2 labelled at (35 − 3, 222 + 5).
+    QVERIFY(anzahl(bild, QRect(32, 227, 8, 14), schrift) > 0);
+}
+
+void TestView::gitterNurAufStrichvielfachen()
+{
+    // Range −49..49 in 560 × 560: 5 pixels per unit, Pixel_X = 280 + 5x, Pixel_Y = 280 − 5y;
+    // ticks every 5 units, so grid points only there.
+    auto z = bunterZustand();
+    bereichAbbilden(*z, -49, 49, -49, 49, 560, 560);
+    QImage bild = gezeichnet(*z, 560, 560);
+    const QRgb gitter = rgb(Gruen), achse = rgb(Rot), hinten = rgb(Weiss);
+    QCOMPARE(bild.pixel(305, 255), gitter); // (5, 5)
+    QCOMPARE(bild.pixel(55, 330), gitter);  // (−45, −10)
+    QCOMPARE(bild.pixel(305, 270), hinten); // (5, 2)
+    QCOMPARE(bild.pixel(290, 280), achse);  // (2, 0) lies on the x axis, but is no multiple of 5
+    QCOMPARE(bild.pixel(284, 255), achse);  // tick at y = 5 …
+    QCOMPARE(bild.pixel(284, 260), hinten); // … none at y = 4
+
+    z->Gitter = false;
+    bild = gezeichnet(*z, 560, 560);
+    QCOMPARE(bild.pixel(305, 255), hinten);
+    QCOMPARE(anzahl(bild, bild.rect(), gitter), 0);
+    QCOMPARE(bild.pixel(284, 255), achse); // ticks stay
+}
+
+void TestView::ohneAusdehnungNurHintergrund()
+{
+    auto z = bunterZustand(); // no range set yet: 0..0
+    QImage bild = gezeichnet(*z);
+    QCOMPARE(anzahl(bild, bild.rect(), rgb(Weiss)), 250 * 250);
+    bereichAbbilden(*z, 0, 9, 0, 9, 250, 250);
+    ansichtAbbilden(*z, 3, 0, 3, 9, 250, 250);
+    bild = gezeichnet(*z);
+    QCOMPARE(anzahl(bild, bild.rect(), rgb(Weiss)), 250 * 250);
+}
+
+void TestView::markierungsbildDeckt16Pixel()
+{
+    QImage bild(40, 40, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QRgb farbe = qRgb(200, 0, 0);
+    markierungZeichnen(bild, 20, 20, QColor(farbe));
+    // Cross from 12 to 27 on each axis, the end pixels left out.
+    QCOMPARE(bild.pixel(12, 20), farbe);
+    QCOMPARE(bild.pixel(27, 20), farbe);
+    QCOMPARE(bild.pixel(28, 20), qRgb(255, 255, 255));
+    QCOMPARE(bild.pixel(20, 12), farbe);
+    QCOMPARE(bild.pixel(20, 28), qRgb(255, 255, 255));
+    // Circle inside the box 15..24: its left and top extremes, nothing beyond.
+    QCOMPARE(bild.pixel(15, 19), farbe);
+    QCOMPARE(bild.pixel(19, 15), farbe);
+    QCOMPARE(anzahl(bild, QRect(25, 0, 15, 19), farbe), 0);
+    // Everything lies inside the marker square.
+    const QRect quadrat = markierungsquadrat(20, 20);
+    QCOMPARE(quadrat, QRect(12, 12, 16, 16));
+    QCOMPARE(anzahl(bild, bild.rect(), farbe), anzahl(bild, quadrat, farbe));
+}
+
+// ---- Zoom -------------------------------------------------------------------------------
+
+void TestView::zoomziel_data()
+{
+    QTest::addColumn<QList<int>>("ansicht");  // view before: xB, yB, xE, yE
+    QTest::addColumn<QList<int>>("ecken");    // grid points of the rectangle: x1, y1, x2, y2
+    QTest::addColumn<int>("richtung");
+    QTest::addColumn<QList<int>>("ergebnis"); // xB, yB, xE, yE
+
+    // Range 0..99 in 565 × 565: 5 pixels per unit in the whole view; 99 × 0.11 = 10.89.
+    const QList<int> ganz{0, 0, 99, 99};
+    // f = 250/495: 0 + Int(5.50) + 1 = 6 and 99 − (Int(5.39) + 1) = 93.
+    QTest::newRow("hinein in der Mitte") << ganz << QList<int>{50, 50, 50, 50} << 1 << QList<int>{6, 6, 93, 93};
+    // At the left edge all of the 11 % goes to the right, at the top all to the bottom.
+    QTest::newRow("hinein am Rand") << ganz << QList<int>{0, 99, 0, 99} << 1 << QList<int>{1, 11, 88, 98};
+    QTest::newRow("heraus aus dem Ganzen") << ganz << QList<int>{50, 50, 50, 50} << -1 << ganz;
+    // View 20..40: 24.75 pixels per unit, point 30 at 282.5 → 282 (x) and 282 (y, from 1025 − 742.5).
+    // f = 247/495 → 20 − 6 and 40 + 6; g = 248/495 → 20 − 6 and 40 + 6.
+    QTest::newRow("heraus") << QList<int>{20, 20, 40, 40} << QList<int>{30, 30, 30, 30} << -1
+                            << QList<int>{14, 14, 46, 46};
+    // One cell wide, several high: y follows the rectangle, x the click rule (f = 50/495).
+    QTest::newRow("schmales Rechteck") << ganz << QList<int>{10, 60, 10, 40} << 1 << QList<int>{2, 40, 89, 60};
+    QTest::newRow("Rechteck") << ganz << QList<int>{30, 5, 10, 20} << 1 << QList<int>{10, 5, 30, 20};
+    // View 0..40 (12.375 pixels per unit), point 20 at 282 on both axes: x1 = 0 − 6 leaves the
+    // range before y is worked out; y still uses the clicked point (g = 248/495).
+    QTest::newRow("heraus am Bereichsanfang") << QList<int>{0, 0, 40, 40} << QList<int>{20, 20, 20, 20} << -1
+                                              << QList<int>{0, 0, 46, 46};
+    // A narrow view at the range's end: 95 + 6 = 101 and 99 − 6 = 93 cross; the view stays inside.
+    QTest::newRow("bleibt im Bereich") << QList<int>{95, 0, 99, 99} << QList<int>{97, 50, 97, 50} << 1
+                                       << QList<int>{93, 6, 99, 93};
+}
+
+void TestView::zoomziel()
+{
+    QFETCH(QList<int>, ansicht);
+    QFETCH(QList<int>, ecken);
+    QFETCH(int, richtung);
+    QFETCH(QList<int>, ergebnis);
+    auto z = std::make_unique<Uebungszustand>();
+    bereichAbbilden(*z, 0, 99, 0, 99, 565, 565);
+    ansichtAbbilden(*z, ansicht[0], ansicht[1], ansicht[2], ansicht[3], 565, 565);
+    const Zoomansicht neu = zoomBerechnen(*z, ecken[0], ecken[1], ecken[2], ecken[3], richtung);
+    QCOMPARE((QList<int>{neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde}), ergebnis);
+}
+
+// ---- Window -----------------------------------------------------------------------------
+
+void TestView::festeBereicheSetzenBereichUndHaken()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    hf.Bereich_x_x->setChecked(true);
+    hf.Bereich_m49_49Click();
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-49, 49, -49, 49}));
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_X_Ende}), (QList<int>{-49, 49}));
+    QVERIFY(hf.Bereich_m49_49->isChecked());
+    QVERIFY(!hf.Bereich_x_x->isChecked());
+    QCOMPARE(z.Skala_X, double(hf.Anzeige->width() - 70) / 98);
+    // The pop-up's item does the same; it keeps no check mark of its own.
+    hf.Popup_0_99->trigger();
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 99, 0, 99}));
+    QVERIFY(hf.Bereich_0_99->isChecked());
+    QVERIFY(!hf.Bereich_m49_49->isChecked());
+    QVERIFY(!hf.Popup_0_99->isChecked());
+    // The new range is drawn: the origin sits on the margins.
+    QCOMPARE(QPoint(z.Punkte(0, 0).Pixel_X, z.Punkte(0, 0).Pixel_Y), QPoint(35, hf.Anzeige->height() - 35));
+    QCOMPARE(z.Anzeigebild.pixel(35, 100), z.Achsenfarbe.aufloesen().rgb());
+}
+
+void TestView::benutzerdefinierterBereichPrueftEingaben()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    hf.Bereich_x_xClick();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QVERIFY(hf.Bereich_x_x->isChecked());
+    QVERIFY(!hf.Bereich_0_9->isChecked());
+    QCOMPARE((QList<int>{dialog->SpinEdit_X_Begin->value(), dialog->SpinEdit_X_Ende->value(),
+                         dialog->SpinEdit_Y_Begin->value(), dialog->SpinEdit_Y_Ende->value()}),
+             (QList<int>{0, 9, 0, 9}));
+    QCOMPARE(dialog->SpinEdit_X_Begin->minimum(), -99);
+    QCOMPARE(dialog->SpinEdit_X_Begin->maximum(), 99);
+
+    // Equal x bounds are refused like reversed ones; the focus goes to the end field.
+    dialog->SpinEdit_X_Begin->setValue(5);
+    dialog->SpinEdit_X_Ende->setValue(5);
+    dialog->SpinEdit_Y_Begin->setValue(7);
+    dialog->SpinEdit_Y_Ende->setValue(-3);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    QCOMPARE(m_meldungen->texte(), QStringList{"das Ende der x-Achse muß größer sein, als der Beginn"});
+    QCOMPARE(m_meldungen->meldungen.last().symbol, QMessageBox::Warning);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), dialog->SpinEdit_X_Ende);
+    QCOMPARE(z.X_Ende, 9);
+
+    dialog->SpinEdit_X_Begin->setValue(-20);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    QCOMPARE(m_meldungen->texte().last(), QStringLiteral("das Ende der y-Achse muß größer sein, als der Beginn"));
+    QCOMPARE(dialog->focusWidget(), dialog->SpinEdit_Y_Ende);
+    QVERIFY(dialog->isVisible());
+
+    dialog->SpinEdit_Y_Ende->setValue(8);
+    QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_meldungen->meldungen.size(), 2);
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-20, 5, 7, 8}));
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Begin, z.Ansicht_Y_Ende}),
+             (QList<int>{-20, 5, 7, 8}));
+    QCOMPARE(z.Punkte(-20, 7).Pixel_X, 35);
+}
+
+void TestView::abbrechenZeichnetDasBildWieder()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    hf.Bereich_m9_9Click();
+    const QImage vorher = z.Koordinatenbild.copy();
+    hf.Bereich_x_xClick();
+    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    dialog->SpinEdit_X_Begin->setValue(-50);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-9, 9, -9, 9}));
+    QCOMPARE(z.Koordinatenbild, vorher);
+    QVERIFY(m_meldungen->meldungen.isEmpty());
+}
+
+void TestView::gitterbefehlSchaltetGenauEinmal()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    z.Gitterpunktfarbe = Violett;
+    hf.Bereich_0_9Click();
+    QVERIFY(z.Gitter);
+    const QPoint p(z.Punkte(3, 4).Pixel_X, z.Punkte(3, 4).Pixel_Y);
+    QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
+    // From the menu (the item toggles itself) …
+    hf.Gitter_anzeigen->trigger();
+    QVERIFY(!z.Gitter);
+    QVERIFY(!hf.Gitter_anzeigen->isChecked());
+    QVERIFY(!hf.ToolButton(6)->isChecked());
+    QVERIFY(z.Anzeigebild.pixel(p) != rgb(Violett));
+    // … and called directly.
+    hf.Gitter_anzeigenClick();
+    QVERIFY(z.Gitter);
+    QVERIFY(hf.Gitter_anzeigen->isChecked());
+    QVERIFY(hf.ToolButton(6)->isChecked());
+    QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
+}
+
+void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    hf.Bereich_0_99Click();
+    hf.Ausschnittzoomen1->trigger();
+    QVERIFY(hf.Ausschnittzoomen1->isChecked());
+    QVERIFY(hf.ToolButton(8)->isChecked());
+    const uint16_t versuche = z.Versuche;
+    auto pixel = [&z](int x, int y) { return QPoint(z.Punkte(x, y).Pixel_X, z.Punkte(x, y).Pixel_Y); };
+
+    // A left click without dragging zooms in around the point; it is no answer.
+    QPoint p = pixel(50, 50);
+    hf.AnzeigeMouseDown(Qt::LeftButton, {}, p.x(), p.y());
+    hf.AnzeigeMouseUp(Qt::LeftButton, {}, p.x(), p.y());
+    QVERIFY(!z.Gummiband_aktiv);
+    QCOMPARE(z.Versuche, versuche);
+    QVERIFY(z.Ansicht_X_Begin > 0 && z.Ansicht_X_Ende < 99 && z.Ansicht_Y_Begin > 0 && z.Ansicht_Y_Ende < 99);
+    QCOMPARE(pixel(z.Ansicht_X_Begin, z.Ansicht_Y_Begin), QPoint(35, hf.Anzeige->height() - 35));
+
+    // A dragged rectangle shows its cells; during the drag it lies inverted over the picture.
+    const QPoint von = pixel(20, 30), bis = pixel(40, 45);
+    hf.AnzeigeMouseDown(Qt::LeftButton, {}, von.x(), von.y());
+    hf.AnzeigeMouseMove(Qt::LeftButton, {}, bis.x(), bis.y());
+    const QImage waehrend = hf.Anzeige->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint kante((von.x() + bis.x()) / 2, von.y());
+    QCOMPARE(waehrend.pixel(kante), ~z.Anzeigebild.pixel(kante) | 0xff000000u);
+    hf.AnzeigeMouseUp(Qt::LeftButton, {}, bis.x(), bis.y());
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
+             (QList<int>{20, 30, 40, 45}));
+    const QImage danach = hf.Anzeige->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(danach.pixel(kante), z.Anzeigebild.pixel(kante));
+
+    // Shift at release zooms out whichever button was used.
+    p = pixel(30, 40);
+    hf.AnzeigeMouseDown(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
+    hf.AnzeigeMouseUp(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
+    QVERIFY(z.Ansicht_X_Begin < 20 && z.Ansicht_X_Ende > 40);
+
+    // Right clicks widen the view up to the range and never past it.
+    for (int i = 0; i < 12; ++i) {
+        p = pixel((z.Ansicht_X_Begin + z.Ansicht_X_Ende) / 2, (z.Ansicht_Y_Begin + z.Ansicht_Y_Ende) / 2);
+        hf.AnzeigeMouseDown(Qt::RightButton, {}, p.x(), p.y());
+        hf.AnzeigeMouseUp(Qt::RightButton, {}, p.x(), p.y());
+        QVERIFY(z.Ansicht_X_Begin >= 0 && z.Ansicht_Y_Begin >= 0 && z.Ansicht_X_Ende <= 99 && z.Ansicht_Y_Ende <= 99);
+    }
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
+             (QList<int>{0, 0, 99, 99}));
+
+    hf.Zoomen(10, 10, 20, 20);
+    hf.Gesamtansicht->trigger();
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
+             (QList<int>{0, 0, 99, 99}));
+    QCOMPARE((QList<int>{z.X_Begin, z.Y_Begin, z.X_Ende, z.Y_Ende}), (QList<int>{0, 0, 99, 99}));
+
+    hf.Ausschnittzoomen1->trigger();
+    QVERIFY(!hf.ToolButton(8)->isChecked());
+    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestView::shiftWechseltDenZoomcursor()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    auto zeigt = [&hf](const QCursor &c) {
+        return hf.Anzeige->cursor().shape() == Qt::BitmapCursor
+               && hf.Anzeige->cursor().pixmap().cacheKey() == c.pixmap().cacheKey();
+    };
+    hf.FormKeyDown(Qt::ShiftModifier); // not in zoom mode: nothing
+    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
+    hf.Ausschnittzoomen1Click();
+    QVERIFY(hf.Ausschnittzoomen1->isChecked());
+    QVERIFY(zeigt(hf.CursorZoomIn));
+    hf.FormKeyDown(Qt::ShiftModifier);
+    QVERIFY(zeigt(hf.CursorZoomOut));
+    hf.FormKeyUp(Qt::NoModifier);
+    QVERIFY(zeigt(hf.CursorZoomIn));
+    z.Spielart = 2;
+    hf.Ausschnittzoomen1Click();
+    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
+}
+
+void TestView::markierungBleibendOderVoruebergehend()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    z.Markierungsfarbe = Gelb;
+    hf.Bereich_0_9Click();
+    z.Punkte.markierungenLoeschen(0, 9, 0, 9);
+    hf.AnzeigePaint();
+    const Punktinfo &p = z.Punkte(4, 6);
+    const QRect quadrat = markierungsquadrat(p.Pixel_X, p.Pixel_Y);
+
+    // Lasting: drawn in the colour passed, redrawn in the marker colour by every repaint.
+    hf.Markierung_anzeigen(4, 6, Violett, -1);
+    QVERIFY(p.Markiert);
+    QVERIFY(anzahl(z.Anzeigebild, quadrat, rgb(Violett)) > 0);
+    hf.AnzeigePaint();
+    QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Violett)), 0);
+    QVERIFY(anzahl(z.Anzeigebild, quadrat, rgb(Gelb)) > 10);
+
+    // Duration 0: the square is taken from the clean picture at once; the flag stays.
+    hf.Markierung_anzeigen(4, 6, Violett, 0);
+    QVERIFY(p.Markiert);
+    QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Violett)), 0);
+    QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Gelb)), 0);
+    QCOMPARE(z.Anzeigebild.copy(quadrat), z.Koordinatenbild.copy(quadrat));
+    QVERIFY(!z.Beschaeftigt);
+
+    z.Punkte(4, 6).Markiert = false;
+    hf.Markierung_anzeigen(2, 2, Violett, 0);
+    QVERIFY(!z.Punkte(2, 2).Markiert);
+}
+
+void TestView::koordinatenbildWaechstMitDerAnzeige()
+{
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = hf.zustand();
+    const QSize bildschirm = hf.screen()->size();
+    hf.resize(bildschirm.width() * 2, bildschirm.height() + 100);
+    QTest::qWait(20);
+    QVERIFY(hf.Anzeige->width() > bildschirm.width());
+    QVERIFY(z.Koordinatenbild.width() >= hf.Anzeige->width());
+    QVERIFY(z.Koordinatenbild.height() >= hf.Anzeige->height());
+    // The x axis' arrow at the far right is in the picture.
+    const int r = z.Punkte(z.X_Ende, 0).Pixel_X, b = z.Punkte(0, 0).Pixel_Y;
+    QVERIFY(r > bildschirm.width());
+    QCOMPARE(z.Anzeigebild.pixel(r + 14, b), z.Achsenfarbe.aufloesen().rgb());
+}
+
+void TestView::anzeigeBleibtBeiDoppelterPixeldichteScharf()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    z.Anzeigebild = QImage(60, 40, QImage::Format_RGB32);
+    z.Anzeigebild.fill(Qt::white);
+    z.Anzeigebild.setPixel(10, 10, qRgb(0, 0, 0));
+    QImage schirm(120, 80, QImage::Format_RGB32);
+    schirm.setDevicePixelRatio(2);
+    schirm.fill(Qt::gray);
+    {
+        QPainter maler(&schirm);
+        hf.AnzeigeZeigen(maler);
+    }
+    // One picture pixel becomes a sharp 2 × 2 block, its neighbours stay untouched.
+    for (const QPoint d : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21), QPoint(21, 21)})
+        QCOMPARE(schirm.pixel(d), qRgb(0, 0, 0));
+    QCOMPARE(schirm.pixel(19, 20), qRgb(255, 255, 255));
+    QCOMPARE(schirm.pixel(22, 21), qRgb(255, 255, 255));
+}
+
+void TestView::pauseHaeltFensterWachOhneRechenzeit()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    QElapsedTimer uhr;
+    uhr.start();
+    hf.Delay(0);
+    QVERIFY(uhr.elapsed() < 50);
+    QVERIFY(!z.Beschaeftigt);
+
+    // Clicks are refused during a pause, events still run, and waiting costs no CPU.
+    bool warBeschaeftigt = false;
+    QTimer::singleShot(200, [&] { warBeschaeftigt = z.Beschaeftigt; });
+    const double cpuVorher = cpuSekunden();
+    uhr.restart();
+    hf.Delay(1000);
+    const qint64 dauer = uhr.elapsed();
+    const double cpu = cpuSekunden() - cpuVorher;
+    qInfo("Delay(1000): %lld ms, CPU %.1f ms = %.2f %% of one core", dauer, cpu * 1000, cpu * 100000 / dauer);
+    QVERIFY(warBeschaeftigt);
+    QVERIFY(!z.Beschaeftigt);
+    QVERIFY(dauer >= 1000 && dauer < 1500);
+    QVERIFY(cpu <= 0.05 * dauer / 1000.0);
+}
+
+void TestView::uhrUndTrefferanzeige()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    hf.Timer1Timer();
+    const QString text = hf.StatusPanel1->text();
+    const QLocale ort = QLocale::system();
+    QVERIFY(text.startsWith(ort.toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("  ")));
+    QVERIFY(text.size() > ort.toString(QDate::currentDate(), QLocale::ShortFormat).size() + 4);
+
+    // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
+    // item disabled whatever it is told, so look at it shown.)
+    hf.Menge_schraffieren->setVisible(true);
+    const struct { uint8_t art; bool hilfe; bool frei; } faelle[] = {{5, true, true}, {5, false, false}, {3, true, false}};
+    for (const auto &f : faelle) {
+        z.Spielart = f.art;
+        z.Hilfe_an = f.hilfe;
+        hf.Timer1Timer();
+        QCOMPARE(hf.Menge_schraffieren->isEnabled(), f.frei);
+    }
+
+    z.Treffer = 3;
+    hf.Panel3->setText(QStringLiteral("Richtig"));
+    hf.Timer2->start();
+    hf.Timer2Timer();
+    QCOMPARE(hf.Panel3->text(), QStringLiteral("3 Treffer"));
+    QVERIFY(!hf.Timer2->isActive());
+}
+
+int main(int argc, char *argv[])
+{
+    TAnwendung anwendung(argc, argv);
+    TestView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_view.moc"
