@@ -84,6 +84,8 @@ private slots:
     void spielart2BeimStartLaesstDenFokus();
     void mengeSchraffierenSchaltetEinmal();
     void spielart1EndetNachMaxVersucheKlicks();
+    void klicksWaehrendDerPauseZaehlenNicht();
+    void neuerLaufWaehrendDerPauseBeendetDenAltenNicht();
     void spielart3ZaehltDenTrefferAlsVersuch();
     void spielart3VerraetDasZielNachDemLetztenFehlversuch();
     void spielart4Und5TrefferImErstenVersuch_data();
@@ -599,6 +601,36 @@ void TestExercise::spielart1EndetNachMaxVersucheKlicks()
     klicken(zx, zy); // refused after the end
     QCOMPARE(int(z().Versuche), 3);
     QCOMPARE(auswertungen(), 1);
+}
+
+void TestExercise::klicksWaehrendDerPauseZaehlenNicht()
+{
+    hf().Punkt_anklicken_Menue->trigger();
+    zielSetzen(5, 5);
+    // Two presses on the target while "Falsch" is shown: the first refused press must not
+    // open the way for the second.
+    QTimer::singleShot(100, this, [this]() {
+        klicken(5, 5);
+        klicken(5, 5);
+    });
+    klicken(0, 0);
+    QCOMPARE(int(z().Versuche), 1);
+    QCOMPARE(int(z().Treffer), 0);
+    QVERIFY(!z().Beschaeftigt);
+}
+
+void TestExercise::neuerLaufWaehrendDerPauseBeendetDenAltenNicht()
+{
+    hf().Punkt_anklicken_Menue->trigger();
+    z().MaxVersuche = 1;
+    zielSetzen(5, 5);
+    QTimer::singleShot(100, hf().Neu, &QAction::trigger);
+    klicken(5, 5); // the last try hits, but a new run starts while the point flashes
+    QCOMPARE(auswertungen(), 0);
+    QCOMPARE(int(z().Versuche), 0);
+    QCOMPARE(int(z().Treffer), 0);
+    QVERIFY(z().Spiel_aktiv);
+    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("1. Versuch"));
 }
 
 void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
