@@ -246,7 +246,9 @@ QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
     // lost network folder leaves the old file as it was.
     QSaveFile datei(m_pfad);
     const QByteArray bytes = highscoreBytes(daten);
-    bool ok = datei.open(QIODevice::WriteOnly);
+    // Unbuffered, so a short write (full disk, size limit) shows here rather than being
+    // lost in the flush inside commit().
+    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QString grund;
     if (!ok) {
         grund = grundFuerOrdner();
@@ -254,7 +256,13 @@ QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
         if (grund.isEmpty() && info.exists() && !info.isWritable())
             grund = QStringLiteral("Die Datei ist schreibgeschützt.");
     } else {
-        ok = datei.write(bytes) == bytes.size() && datei.commit();
+        qint64 geschrieben = 0;
+        while (ok && geschrieben < bytes.size()) {
+            const qint64 n = datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
+            ok = n > 0;
+            geschrieben += n;
+        }
+        ok = ok && datei.commit();
         if (!ok) {
             grund = QStringLiteral("Fehler beim Schreiben: %1").arg(datei.errorString());
             datei.cancelWriting();
