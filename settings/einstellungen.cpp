@@ -1,17 +1,414 @@
 #include "settings/einstellungen.h"
 
 #include "app/hauptfenster.h"
+#include "app/anzeige.h"
+#include "app/meldung.h"
+#include "score/highscoretabelle.h"
 #include "score/highscorezustand.h"
+#include "settings/einstellungsspeicher.h"
+#include "settings/farbfeld.h"
+#include "settings/farbtext.h"
+#include "settings/passworddlg.h"
+#include "settings/passwortspeicher.h"
+#include "settings/pfadanzeige.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString Praefix = QStringLiteral("Highscoredatei : ");
+
+QFrame *rahmen(QWidget *parent)
+{
+    auto *r = new QFrame(parent);
+    r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    return r;
+}
+
+} // namespace
 
 TEinstellungen::TEinstellungen(THauptfenster &hauptfenster, Highscorezustand &highscore, const QString &systemordner)
     : QDialog(&hauptfenster), m_hauptfenster(hauptfenster), m_highscore(highscore), m_systemordner(systemordner)
 {
     setObjectName(QStringLiteral("Einstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen"));
+    steuerelementeAnlegen();
     FormCreate();
+}
+
+void TEinstellungen::steuerelementeAnlegen()
+{
+    auto *spalte = new QVBoxLayout(this);
+
+    // Colours: two columns as on the form, each swatch right of its caption.
+    auto *farben = rahmen(this);
+    auto *raster = new QGridLayout(farben);
+    raster->setHorizontalSpacing(10);
+    raster->setColumnStretch(2, 1);
+    struct Feld
+    {
+        TFarbfeld **feld;
+        const char *name;
+        const char *beschriftung;
+        void (TEinstellungen::*handler)();
+        int zeile, spalte;
+    };
+    const Feld felder[] = {
+        {&Image1, "Image1", "Hilfslinienfarbe", &TEinstellungen::Image1DblClick, 0, 0},
+        {&Image2, "Image2", "Hintergrundfarbe", &TEinstellungen::Image2DblClick, 1, 0},
+        {&Image3, "Image3", "Markierungsfarbe", &TEinstellungen::Image3DblClick, 2, 0},
+        {&Image4, "Image4", "Achsenfarbe", &TEinstellungen::Image4DblClick, 0, 3},
+        {&Image5, "Image5", "Beschriftungsfarbe", &TEinstellungen::Image5DblClick, 1, 3},
+        {&Image6, "Image6", "Gitterpunktfarbe", &TEinstellungen::Image6DblClick, 2, 3},
+    };
+    for (const Feld &f : felder) {
+        *f.feld = new TFarbfeld(QString::fromLatin1(f.name), farben);
+        (*f.feld)->setToolTip(QStringLiteral("Doppelklick wählt die Farbe"));
+        raster->addWidget(new QLabel(QString::fromUtf8(f.beschriftung), farben), f.zeile, f.spalte);
+        raster->addWidget(*f.feld, f.zeile, f.spalte + 1);
+        connect(*f.feld, &TFarbfeld::doppelklick, this, f.handler);
+    }
+    spalte->addWidget(farben);
+
+    // Run: tasks per run, default kind, grid and scaling.
+    auto *lauf = rahmen(this);
+    auto *laufRaster = new QGridLayout(lauf);
+    maxDurchgaenge = new QSpinBox(lauf);
+    maxDurchgaenge->setObjectName(QStringLiteral("maxDurchgaenge"));
+    maxDurchgaenge->setRange(2, 50);
+    auto *maxLabel = new QLabel(QStringLiteral("max. Durchgänge"), lauf);
+    maxLabel->setBuddy(maxDurchgaenge);
+    laufRaster->addWidget(maxLabel, 0, 0);
+    laufRaster->addWidget(maxDurchgaenge, 0, 1, Qt::AlignLeft);
+    Standartspiel = new QComboBox(lauf);
+    Standartspiel->setObjectName(QStringLiteral("Standartspiel"));
+    Standartspiel->addItems({QStringLiteral("Punkt anklicken"), QStringLiteral("Koordinaten eingeben"),
+                             QStringLiteral("Punkt suchen Winkel"), QStringLiteral("Punkt suchen Entfernung"),
+                             QStringLiteral("Punkt suchen Sektor")});
+    auto *spielLabel = new QLabel(QStringLiteral("Standartspielart :"), lauf);
+    spielLabel->setBuddy(Standartspiel);
+    laufRaster->addWidget(spielLabel, 1, 0);
+    laufRaster->addWidget(Standartspiel, 1, 1);
+    Gitteranzeige = new QCheckBox(QStringLiteral("Gitter anzeigen"), lauf);
+    Gitteranzeige->setObjectName(QStringLiteral("Gitteranzeige"));
+    Achsenskalierung = new QCheckBox(QStringLiteral("Achsenskalierung"), lauf);
+    Achsenskalierung->setObjectName(QStringLiteral("Achsenskalierung"));
+    laufRaster->addWidget(Gitteranzeige, 2, 0);
+    laufRaster->addWidget(Achsenskalierung, 2, 1);
+    laufRaster->setColumnStretch(1, 1);
+    spalte->addWidget(lauf);
+
+    // Highscore file.
+    auto *hs = rahmen(this);
+    auto *hsSpalte = new QVBoxLayout(hs);
+    Highscoredatei = new QLabel(hs);
+    Highscoredatei->setObjectName(QStringLiteral("Highscoredatei"));
+    Highscoredatei->setAlignment(Qt::AlignCenter);
+    Highscoredatei->setWordWrap(true);
+    Highscoredatei->setMinimumWidth(260);
+    hsSpalte->addWidget(Highscoredatei);
+    auto *hsKnoepfe = new QHBoxLayout;
+    Button3 = new QPushButton(QStringLiteral("Highscoredatei"), hs);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    HighLoeschen = new QPushButton(QStringLiteral("Löschen"), hs);
+    HighLoeschen->setObjectName(QStringLiteral("HighLoeschen"));
+    hsKnoepfe->addStretch();
+    hsKnoepfe->addWidget(Button3);
+    hsKnoepfe->addWidget(HighLoeschen);
+    hsKnoepfe->addStretch();
+    hsSpalte->addLayout(hsKnoepfe);
+    spalte->addWidget(hs);
+
+    auto *knoepfe = new QHBoxLayout;
+    PassButton = new QPushButton(QStringLiteral("Passwort"), this);
+    PassButton->setObjectName(QStringLiteral("PassButton"));
+    Standart = new QPushButton(QStringLiteral("Standart"), this);
+    Standart->setObjectName(QStringLiteral("Standart"));
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    knoepfe->addWidget(PassButton);
+    knoepfe->addWidget(Standart);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Button1);
+    knoepfe->addWidget(Button2);
+    spalte->addLayout(knoepfe);
+
+    for (QPushButton *k : {Button3, HighLoeschen, PassButton, Standart, Button2})
+        k->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TEinstellungen::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TEinstellungen::Button2Click);
+    connect(Standart, &QPushButton::clicked, this, &TEinstellungen::StandartClick);
+    connect(Button3, &QPushButton::clicked, this, &TEinstellungen::Button3Click);
+    connect(HighLoeschen, &QPushButton::clicked, this, &TEinstellungen::HighLoeschenClick);
+    connect(PassButton, &QPushButton::clicked, this, &TEinstellungen::PassButtonClick);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget *TEinstellungen::besitzer()
+{
+    if (isVisible())
+        return this;
+    if (m_hauptfenster.isVisible())
+        return &m_hauptfenster;
+    return nullptr;
+}
+
+void TEinstellungen::dateifehlerMelden(const QStringList &fehler)
+{
+    if (fehler.isEmpty())
+        return;
+    meldungZeigen(besitzer(), QMessageBox::Warning, QStringLiteral("Fehler"), fehler.join(QChar(13)));
 }
 
 void TEinstellungen::FormCreate()
 {
-    m_hauptfenster.Punkt_anklicken_MenueClick();
+    Uebungszustand &z = m_hauptfenster.zustand();
+    qint32 standartspiel = 0;
+    QStringList unlesbar; // values that are there but cannot be read keep their setting
+    QStringList dateifehler;
+
+    {
+        Einstellungsspeicher reg(m_systemordner);
+        if (!reg.lesefehler().isEmpty())
+            dateifehler << reg.lesefehler();
+
+        const std::pair<const char *, Farbe *> farben[] = {
+            {"Hilfslinienfarbe", &z.Hilfslinienfarbe}, {"Markierungsfarbe", &z.Markierungsfarbe},
+            {"Hintergrundfarbe", &z.Hintergrundfarbe}, {"Achsenfarbe", &z.Achsenfarbe},
+            {"Achsenbeschriftungsfarbe", &z.Achsenbeschriftungsfarbe}, {"Gitterpunktfarbe", &z.Gitterpunktfarbe},
+        };
+        for (const auto &[name, ziel] : farben) {
+            const auto text = reg.liesText(QString::fromLatin1(name));
+            if (text && !farbeAusText(*text, *ziel))
+                unlesbar << QString::fromLatin1(name);
+        }
+
+        if (const auto pfad = reg.liesText(QStringLiteral("Highscoredatei")))
+            m_highscoredatei = *pfad;
+
+        const auto ganzzahl = [&](const QString &name, qint32 &ziel) {
+            if (reg.existiert(name) && !reg.liesGanzzahl(name, ziel))
+                unlesbar << name;
+        };
+        qint32 maxVersuche = z.MaxVersuche;
+        ganzzahl(QStringLiteral("MaxVersuche"), maxVersuche);
+        // More would overflow the guesses a run can record; fewer makes no run.
+        z.MaxVersuche = std::clamp<qint32>(maxVersuche, 2, 50);
+        ganzzahl(QStringLiteral("Standartspiel"), standartspiel);
+
+        const auto schalter = [&](const QString &name, bool vorgabe) {
+            bool wert = vorgabe;
+            if (reg.existiert(name) && !reg.liesWahrheitswert(name, wert)) {
+                unlesbar << name;
+                wert = vorgabe;
+            }
+            return wert;
+        };
+        const bool gitter = schalter(QStringLiteral("Gitter"), true);
+        const bool achsenskalierung = schalter(QStringLiteral("Achsenskalierung"), false);
+
+        Passwortdateien orte(m_systemordner);
+        const Passwortladung ladung = LoadPass(orte);
+        m_passwort = ladung.passwort;
+        if (ladung.manipuliert)
+            meldungZeigen(besitzer(), QMessageBox::NoIcon, QStringLiteral("Warnung!"),
+                          QStringLiteral("Es hat jemand versucht am Passwort zu manipulieren!"));
+        for (const QString &f : std::as_const(orte.fehler)) {
+            if (!dateifehler.contains(f))
+                dateifehler << f;
+        }
+
+        if (!unlesbar.isEmpty()) {
+            const QString liste = QStringLiteral("\"") + unlesbar.join(QStringLiteral("\", \"")) + QStringLiteral("\"");
+            meldungZeigen(besitzer(), QMessageBox::Warning, QStringLiteral("Warnung"),
+                          (unlesbar.size() == 1
+                               ? QStringLiteral("Der gespeicherte Wert %1 ist ungültig und wird nicht verwendet.")
+                               : QStringLiteral("Die gespeicherten Werte %1 sind ungültig und werden nicht verwendet."))
+                              .arg(liste));
+        }
+        dateifehlerMelden(dateifehler);
+
+        // 8. Grid: the main window's command toggles it, so it runs only on a change.
+        if (z.Gitter != gitter)
+            m_hauptfenster.Gitter_anzeigenClick();
+        z.Gitter = gitter;
+        m_hauptfenster.Gitter_anzeigen->setChecked(gitter);
+
+        // 9.
+        z.Achsenskalierung = achsenskalierung;
+    }
+
+    // 10. The drawing area's background shows before the first picture is drawn.
+    if (m_hauptfenster.Anzeige) {
+        QPalette pal = m_hauptfenster.Anzeige->palette();
+        pal.setColor(QPalette::Window, z.Hintergrundfarbe.aufloesen());
+        m_hauptfenster.Anzeige->setPalette(pal);
+    }
+    m_hauptfenster.Koordinatensystem_zeichnen();
+    m_hauptfenster.AnzeigePaint();
+
+    // 11.
+    if (!m_highscoredatei.isEmpty()) {
+        m_highscore.Highscorepfad = m_highscoredatei;
+        z.Highscoredatei = m_highscoredatei;
+    }
+
+    // 12.
+    if (standartspiel >= 0 && standartspiel <= 4) {
+        m_standartspielart = standartspiel + 1;
+        switch (m_standartspielart) {
+        case 1: m_hauptfenster.Punkt_anklicken_MenueClick(); break;
+        case 2: m_hauptfenster.Koordinaten_eingeben_MenueClick(); break;
+        case 3: m_hauptfenster.Punkt_suchen_Winkel_MenueClick(); break;
+        case 4: m_hauptfenster.Punkt_suchen_Entfernung_MenueClick(); break;
+        case 5: m_hauptfenster.Punkt_suchen_Sektor_MenueClick(); break;
+        }
+    } else {
+        m_standartspielart = 0;
+    }
+}
+
+void TEinstellungen::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TEinstellungen::FormShow()
+{
+    const Uebungszustand &z = m_hauptfenster.zustand();
+    Image1->malen(z.Hilfslinienfarbe.aufloesen());
+    Image2->malen(z.Hintergrundfarbe.aufloesen());
+    Image3->malen(z.Markierungsfarbe.aufloesen());
+    Image4->malen(z.Achsenfarbe.aufloesen());
+    Image5->malen(z.Achsenbeschriftungsfarbe.aufloesen());
+    Image6->malen(z.Gitterpunktfarbe.aufloesen());
+    highscoredateiAnzeigen(m_highscore.Highscorepfad);
+    maxDurchgaenge->setValue(z.MaxVersuche);
+    Standartspiel->setCurrentIndex(m_standartspielart - 1);
+    Gitteranzeige->setChecked(z.Gitter);
+    Achsenskalierung->setChecked(z.Achsenskalierung);
+}
+
+void TEinstellungen::highscoredateiAnzeigen(const QString &pfad)
+{
+    Highscoredatei->setText(zeilenumbruecheFuerQt(Praefix + Highscoredatei_decode(pfad)));
+}
+
+void TEinstellungen::farbeWaehlen(TFarbfeld *feld)
+{
+    QColorDialog dialog(feld->farbe(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        feld->malen(dialog.selectedColor());
+}
+
+void TEinstellungen::Image1DblClick() { farbeWaehlen(Image1); }
+void TEinstellungen::Image2DblClick() { farbeWaehlen(Image2); }
+void TEinstellungen::Image3DblClick() { farbeWaehlen(Image3); }
+void TEinstellungen::Image4DblClick() { farbeWaehlen(Image4); }
+void TEinstellungen::Image5DblClick() { farbeWaehlen(Image5); }
+void TEinstellungen::Image6DblClick() { farbeWaehlen(Image6); }
+
+void TEinstellungen::Button1Click()
+{
+    {
+        Einstellungsspeicher reg(m_systemordner);
+        const auto farbe = [&](const char *name, const TFarbfeld *feld) {
+            reg.schreibeText(QString::fromLatin1(name), farbeZuText(Farbe::ausQColor(feld->farbe())));
+        };
+        farbe("Hilfslinienfarbe", Image1);
+        farbe("Hintergrundfarbe", Image2);
+        farbe("Markierungsfarbe", Image3);
+        farbe("Achsenfarbe", Image4);
+        farbe("Achsenbeschriftungsfarbe", Image5);
+        farbe("Gitterpunktfarbe", Image6);
+        reg.schreibeText(QStringLiteral("Highscoredatei"), m_highscoredatei);
+        reg.schreibeGanzzahl(QStringLiteral("Standartspiel"), Standartspiel->currentIndex());
+        reg.schreibeGanzzahl(QStringLiteral("MaxVersuche"), maxDurchgaenge->value());
+        reg.schreibeWahrheitswert(QStringLiteral("Gitter"), Gitteranzeige->isChecked());
+        reg.schreibeWahrheitswert(QStringLiteral("Achsenskalierung"), Achsenskalierung->isChecked());
+        QString fehler;
+        if (!reg.schliessen(&fehler))
+            dateifehlerMelden({fehler, QStringLiteral("Die Einstellungen wurden nicht gespeichert.")});
+    }
+    FormCreate();
+    m_hauptfenster.Koordinatensystem_zeichnen();
+    m_hauptfenster.AnzeigePaint();
+    accept();
+}
+
+void TEinstellungen::Button2Click()
+{
+    reject();
+}
+
+void TEinstellungen::StandartClick()
+{
+    Image1->malen(Farbe::system(Farbe::Highlight).aufloesen());
+    Image2->malen(Farbe::system(Farbe::AppWorkSpace).aufloesen());
+    Image3->malen(Farbe::system(Farbe::CaptionText).aufloesen());
+    Image4->malen(Farbe::system(Farbe::WindowText).aufloesen());
+    Image5->malen(Farbe::system(Farbe::WindowText).aufloesen());
+    Image6->malen(Farbe::system(Farbe::WindowText).aufloesen());
+    maxDurchgaenge->setValue(10);
+    Standartspiel->setCurrentIndex(0);
+    Gitteranzeige->setChecked(true);
+}
+
+void TEinstellungen::Button3Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Öffnen"));
+    dialog.setObjectName(QStringLiteral("Highscoredateiwahl"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The file may not exist yet: the first result creates it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Quadrimundo Highscoredatei (highscore.dat)"),
+                           QStringLiteral("Alle Dateien (*)")});
+    const QFileInfo bisher(m_highscoredatei.isEmpty() ? m_highscore.Highscorepfad : m_highscoredatei);
+    dialog.setDirectory(bisher.absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_highscoredatei = dialog.selectedFiles().constFirst();
+    highscoredateiAnzeigen(m_highscoredatei);
+}
+
+void TEinstellungen::HighLoeschenClick()
+{
+    Meldung frage;
+    frage.symbol = QMessageBox::Warning;
+    frage.titel = QStringLiteral("Warnung");
+    frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
+    frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    if (meldungZeigen(frage) == QMessageBox::Yes && m_hauptfenster.fenster().HighscoreTabelle)
+        m_hauptfenster.fenster().HighscoreTabelle->clearhi();
+}
+
+void TEinstellungen::PassButtonClick()
+{
+    if (TNewPassForm *dialog = m_hauptfenster.fenster().NewPassForm)
+        dialog->exec();
+}
+
+bool TEinstellungen::SavePass(const QString &p)
+{
+    Passwortdateien orte(m_systemordner);
+    const bool ok = ::SavePass(orte, p);
+    dateifehlerMelden(orte.fehler);
+    return ok;
 }

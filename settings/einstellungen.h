@@ -2,11 +2,19 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TFarbfeld;
 class THauptfenster;
 struct Highscorezustand;
 
-/// "Einstellungen": the teacher's settings. Creating it reads and applies the settings.
+/// "Einstellungen": the teacher's settings. Creating it reads the settings from the store,
+/// applies them to the main window and starts a run of the default exercise kind.
 class TEinstellungen : public QDialog
 {
     Q_OBJECT
@@ -16,12 +24,68 @@ public:
 
     /// The program's password (upper case); empty means none.
     QString Passwort() const { return m_passwort; }
+    /// Sets the password in memory (stored by `SavePass`).
+    void setzePasswort(const QString &passwort) { m_passwort = passwort; }
+    /// Stores `p` in its three places; a place that cannot be written is reported. False then.
+    bool SavePass(const QString &p);
 
+    /// The exercise kind started at program start and after OK, 1..5; 0: none.
+    int Standartspielart() const { return m_standartspielart; }
+    /// The dialog's copy of the highscore path: what OK stores.
+    QString highscoredateiKopie() const { return m_highscoredatei; }
+
+    /// Reads every setting from the store and applies it; also run by OK.
     void FormCreate();
+    /// Loads the controls from the settings.
+    void FormShow();
+
+    void Image1DblClick();
+    void Image2DblClick();
+    void Image3DblClick();
+    void Image4DblClick();
+    void Image5DblClick();
+    void Image6DblClick();
+    void Button1Click();
+    void Button2Click();
+    void StandartClick();
+    void Button3Click();
+    void HighLoeschenClick();
+    void PassButtonClick();
+
+    // Controls, named as on the form.
+    TFarbfeld *Image1 = nullptr; ///< Hilfslinienfarbe
+    TFarbfeld *Image2 = nullptr; ///< Hintergrundfarbe
+    TFarbfeld *Image3 = nullptr; ///< Markierungsfarbe
+    TFarbfeld *Image4 = nullptr; ///< Achsenfarbe
+    TFarbfeld *Image5 = nullptr; ///< Achsenbeschriftungsfarbe
+    TFarbfeld *Image6 = nullptr; ///< Gitterpunktfarbe
+    QSpinBox *maxDurchgaenge = nullptr;
+    QComboBox *Standartspiel = nullptr;
+    QCheckBox *Gitteranzeige = nullptr;
+    QCheckBox *Achsenskalierung = nullptr;
+    QLabel *Highscoredatei = nullptr;
+    QPushButton *Button1 = nullptr; ///< OK
+    QPushButton *Button2 = nullptr; ///< Abbrechen
+    QPushButton *Standart = nullptr;
+    QPushButton *Button3 = nullptr; ///< chooses the highscore file
+    QPushButton *HighLoeschen = nullptr;
+    QPushButton *PassButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void steuerelementeAnlegen();
+    void farbeWaehlen(TFarbfeld *feld);
+    void highscoredateiAnzeigen(const QString &pfad);
+    /// Owner of message boxes: this dialog while shown, else the main window once visible.
+    QWidget *besitzer();
+    void dateifehlerMelden(const QStringList &fehler);
+
     THauptfenster &m_hauptfenster;
     Highscorezustand &m_highscore;
     QString m_systemordner;
     QString m_passwort;
+    int m_standartspielart = 0;
+    QString m_highscoredatei;
 };

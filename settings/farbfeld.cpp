@@ -1,0 +1,34 @@
+#include "settings/farbfeld.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TFarbfeld::TFarbfeld(const QString &name, QWidget *parent)
+    : QFrame(parent), m_bild(QSize(40, 22), QImage::Format_RGB32)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFixedSize(m_bild.width() + 2 * frameWidth(), m_bild.height() + 2 * frameWidth());
+    setCursor(Qt::PointingHandCursor);
+    m_bild.fill(Qt::black);
+}
+
+void TFarbfeld::malen(const QColor &farbe)
+{
+    m_bild.fill(farbe);
+    update();
+}
+
+void TFarbfeld::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter maler(this);
+    maler.drawImage(contentsRect(), m_bild);
+}
+
+void TFarbfeld::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doppelklick();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+/// A colour swatch of the settings dialog: a small framed picture painted wholly in one
+/// colour; a double-click asks for a new one.
+class TFarbfeld : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TFarbfeld(const QString &name, QWidget *parent = nullptr);
+
+    /// Paints the whole picture in `farbe`.
+    void malen(const QColor &farbe);
+    /// The colour of the picture's top-left pixel.
+    QColor farbe() const { return m_bild.pixelColor(0, 0); }
+
+signals:
+    void doppelklick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_bild;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// An initialisation file kept byte for byte: section lines "[name]" (the name runs to the
+/// last "]"), key lines "key=value" (the key runs to the first "="). Names may hold any byte
+/// from 33 to 255, "/", "\", "=" and "]" included; they compare ignoring the case of a to z
+/// only. Lines the file holds besides ours stay as they are.
+class IniDatei
+{
+public:
+    IniDatei() = default;
+    /// From the bytes of a file (line ends LF or CR LF).
+    static IniDatei ausBytes(const QByteArray &bytes);
+    /// The file's bytes, lines ended with LF.
+    QByteArray bytes() const;
+
+    /// The value of `schluessel` in section `abschnitt`; nothing when either is missing.
+    std::optional<QByteArray> wert(const QByteArray &abschnitt, const QByteArray &schluessel) const;
+
+    /// Sets a value, adding the section and the key when missing. False (and nothing
+    /// changed) when the names or the value cannot be written so that they read back:
+    /// empty names, line breaks or NUL, leading or trailing blanks, "=" in a key or a key
+    /// starting with "[".
+    bool setzen(const QByteArray &abschnitt, const QByteArray &schluessel, const QByteArray &wert);
+
+    static bool abschnittZulaessig(const QByteArray &abschnitt);
+    static bool schluesselZulaessig(const QByteArray &schluessel);
+    static bool wertZulaessig(const QByteArray &wert);
+
+    /// Reads a file; a missing file is an empty one. False with a German reason in `fehler`
+    /// when the file exists but cannot be read.
+    static bool laden(const QString &pfad, IniDatei &ziel, QString *fehler = nullptr);
+
+    /// Changes the file on disk: under a lock file beside it, re-reads it, lets `aendern`
+    /// change it and writes it whole or not at all. False with a German reason in `fehler`
+    /// when it cannot be read, locked or written, or when `aendern` returns false.
+    static bool aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern,
+                        QString *fehler = nullptr);
+
+    /// `aendern` for one value.
+    static bool wertSchreiben(const QString &pfad, const QByteArray &abschnitt, const QByteArray &schluessel,
+                              const QByteArray &wert, QString *fehler = nullptr);
+
+private:
+    /// `laden` with the system's bare reason.
+    static bool rohLaden(const QString &pfad, IniDatei &ziel, QString &grund);
+    /// Index of the header line of the section, or -1.
+    int abschnittsZeile(const QByteArray &abschnitt) const;
+    /// Index of the key line within the section starting at `kopf`, or -1.
+    int schluesselZeile(int kopf, const QByteArray &schluessel) const;
+
+    QByteArrayList m_zeilen;
+};
+
+/// Equal when only the case of the letters a to z differs.
+bool gleichOhneGrossKleinAZ(const QByteArray &a, const QByteArray &b);

@@ -1,0 +1,849 @@
+// Settings store and dialog, password guard, text transform.
+#include "app/hauptfenster.h"
+#include "app/programm.h"
+#include "score/highscorezustand.h"
+#include "settings/code.h"
+#include "settings/einstellungen.h"
+#include "settings/einstellungsspeicher.h"
+#include "settings/farbfeld.h"
+#include "settings/farbtext.h"
+#include "settings/inidatei.h"
+#include "settings/passworddlg.h"
+#include "settings/passwortspeicher.h"
+#include "settings/pfadanzeige.h"
+#include "testhilfe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> codes)
+{
+    QByteArray b;
+    for (int c : codes)
+        b.append(char(c));
+    return b;
+}
+
+/// Handles the program's modal dialogs one after the other, each step with the dialog then
+/// on top. Steps run outside the polling timer, so a step may open a further modal dialog.
+class Dialogautomat : public QObject
+{
+public:
+    using Schritt = std::function<void(QWidget *)>;
+    explicit Dialogautomat(QList<Schritt> schritte) : m_schritte(std::move(schritte))
+    {
+        connect(&m_takt, &QTimer::timeout, this, &Dialogautomat::takt);
+        m_takt.start(5);
+    }
+    /// Object names of the dialogs handled, in order.
+    QStringList gesehen;
+
+private:
+    void takt()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || m_schritte.isEmpty())
+            return;
+        if (modal == m_zuletzt)
+            return;
+        m_zuletzt = modal;
+        gesehen << modal->objectName();
+        const Schritt schritt = m_schritte.takeFirst();
+        QPointer<QWidget> ziel(modal);
+        QTimer::singleShot(0, this, [this, schritt, ziel]() {
+            if (ziel)
+                schritt(ziel);
+            m_zuletzt = nullptr;
+        });
+    }
+    QList<Schritt> m_schritte;
+    QTimer m_takt;
+    QPointer<QWidget> m_zuletzt;
+};
+
+template <class T>
+T *kind(QWidget *w, const char *name)
+{
+    T *k = w->findChild<T *>(QString::fromLatin1(name));
+    if (!k)
+        qFatal("control %s missing", name);
+    return k;
+}
+
+void tippenUndOk(QWidget *dialog, const char *feld, const QString &text, const char *ok)
+{
+    kind<QLineEdit>(dialog, feld)->setText(text);
+    kind<QPushButton>(dialog, ok)->click();
+}
+
+/// Stores a value in the settings store of `systemordner` as the dialog would.
+void speichern(const QString &systemordner, const QList<QPair<QString, QString>> &werte)
+{
+    Einstellungsspeicher reg(systemordner);
+    for (const auto &[name, wert] : werte)
+        reg.schreibeText(name, wert);
+    QVERIFY(reg.schliessen());
+}
+
+QByteArray dateiinhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Text transform
+    void leererTextWirdZuVierZeichen();
+    void entschluesselnGibtDenText_data();
+    void entschluesselnGibtDenText();
+    void jedesGeaenderteZeichenMachtDenTextLeer();
+    void schluesselUeber1000WerdenUm987Verkleinert();
+
+    // Files
+    void iniDateiHaeltVerschluesselteNamen();
+    void iniDateiLehntUnlesbaresAb();
+    void speicherGibtJedenTextUnveraendertZurueck();
+
+    // Password majority
+    void loadPassEntscheidetNachMehrheit_data();
+    void loadPassEntscheidetNachMehrheit();
+    void nurSpeicherbarePasswoerter_data();
+    void nurSpeicherbarePasswoerter();
+
+    // Colour text and path label
+    void farbtextBeideRichtungen_data();
+    void farbtextBeideRichtungen();
+    void farbtextLesen_data();
+    void farbtextLesen();
+    void pfadWirdInZeilenGebrochen_data();
+    void pfadWirdInZeilenGebrochen();
+
+    // Program with settings dialog
+    void leererSpeicherGibtVorgabenUndPunktAnklicken();
+    void manipulationWirdBeimStartGemeldet();
+    void unlesbareWerteBehaltenIhreVorgabe_data();
+    void unlesbareWerteBehaltenIhreVorgabe();
+    void standartspiel7StartetNichts();
+    void okSchreibtAllesUndStartetNeuenLauf();
+    void standartDannAbbrechenAendertNichts();
+    void passwortabfrage_data();
+    void passwortabfrage();
+    void passwortAendern();
+    void nichtSchreibbareDateienWerdenGemeldet();
+};
+
+// ---- Text transform ------------------------------------------------------------------
+
+void TestSettings::leererTextWirdZuVierZeichen()
+{
+    QCOMPARE(Code::T(QByteArray(), 0), bytes({33, 34, 33, 34}));
+    QCOMPARE(Code::T(QByteArray(), 7094), bytes({33, 34, 33, 34}));
+    QVERIFY(Code::D(QByteArray(), 7094).isEmpty());
+    // Too short to hold the check sums: treated as a changed text.
+    QVERIFY(Code::D("!\"!", 7094).isEmpty());
+    // One fixed result, so files written by earlier versions keep their meaning.
+    QCOMPARE(Code::T("Passwort", 3805), QByteArray(")J\xf7?\xe5?\xe5?\xe1?\xe9?\xe6?\xe4?\x81qc?"));
+    QCOMPARE(Code::T("GEHEIM", 7203), QByteArray("\xeb+\xed+\xea+\xed+\xe9+\xe5+\x7f]\xaf+"));
+}
+
+void TestSettings::entschluesselnGibtDenText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("schluessel");
+    QByteArray alleCodes; // 0, 17, 34, … 255
+    for (int c = 0; c <= 255; c += 17)
+        alleCodes.append(char(c));
+    const QList<QPair<const char *, QByteArray>> texte = {
+        {"leer", QByteArray()},
+        {"ein Zeichen", "a"},
+        {"Passwort", "Passwort"},
+        {"Masterpasswort", "Tafelkreide2.50"},
+        {"Codes 0 bis 255", alleCodes},
+        {"15 hohe Codes", QByteArray(15, char(0xFF))},
+        {"15 Nullen", QByteArray(15, '\0')},
+    };
+    for (const auto &[name, text] : texte) {
+        for (int k : {0, 1, 500, 987, 1000})
+            QTest::addRow("%s, %d", name, k) << text << k;
+    }
+}
+
+void TestSettings::entschluesselnGibtDenText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, schluessel);
+    const QByteArray kodiert = Code::T(text, schluessel);
+    QCOMPARE(kodiert.size(), 2 * text.size() + 4);
+    for (char c : kodiert)
+        QVERIFY2(static_cast<unsigned char>(c) >= 33, "every code 33 or more");
+    QCOMPARE(Code::D(kodiert, schluessel), text);
+}
+
+void TestSettings::jedesGeaenderteZeichenMachtDenTextLeer()
+{
+    // Any other code of 33 or more at any position changes one of the two sums.
+    for (const QByteArray &text : {QByteArray("GEHEIM"), QByteArray("Tafelkreide2.50")}) {
+        const QByteArray kodiert = Code::T(text, 7550);
+        for (int pos = 0; pos < kodiert.size(); ++pos) {
+            for (int c = 33; c <= 255; ++c) {
+                if (char(c) == kodiert.at(pos))
+                    continue;
+                QByteArray geaendert = kodiert;
+                geaendert[pos] = char(c);
+                if (!Code::D(geaendert, 7550).isEmpty())
+                    QFAIL(qPrintable(QStringLiteral("position %1, code %2 accepted").arg(pos).arg(c)));
+            }
+        }
+    }
+}
+
+void TestSettings::schluesselUeber1000WerdenUm987Verkleinert()
+{
+    const QByteArray text("Quadrimundo");
+    QCOMPARE(Code::T(text, 2000), Code::T(text, 26));
+    QCOMPARE(Code::T(text, 1013), Code::T(text, 26));
+    QVERIFY(Code::T(text, 1001) != Code::T(text, 1000));
+    QCOMPARE(Code::D(Code::T(text, 26), 2000), text);
+}
+
+// ---- Files ---------------------------------------------------------------------------
+
+void TestSettings::iniDateiHaeltVerschluesselteNamen()
+{
+    Testordner ordner;
+    const QString pfad = ordner.datei(QStringLiteral("Win.ini"));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[fonts]\r\nSchrift=Arial\r\n\r\n[Andere]\r\nx=1\r\n");
+    }
+    // The section names hold "=", "/", "\" and "]".
+    const QByteArray abschnitt1 = Code::T("Quadrimundo", 9797);
+    const QByteArray abschnitt2 = Code::T("Quadrimundo", 3650);
+    QVERIFY(abschnitt1.contains('=') && abschnitt1.contains('/'));
+    QVERIFY(abschnitt2.contains('\\') && abschnitt2.contains(']'));
+    const QByteArray wert1 = Code::T("GEHEIM", 7203);
+    const QByteArray wert2 = Code::T("ANDERS", 7550);
+    QVERIFY(IniDatei::wertSchreiben(pfad, abschnitt1, Code::T("Passwort", 7975), wert1));
+    QVERIFY(IniDatei::wertSchreiben(pfad, abschnitt2, Code::T("Passwort", 7090), wert2));
+    QVERIFY(IniDatei::wertSchreiben(pfad, "fonts", "Neu", "ja"));
+    QVERIFY(IniDatei::wertSchreiben(pfad, "FONTS", "schrift", "Courier"));
+
+    IniDatei gelesen;
+    QVERIFY(IniDatei::laden(pfad, gelesen));
+    QCOMPARE(gelesen.wert(abschnitt1, Code::T("Passwort", 7975)).value_or("-"), wert1);
+    QCOMPARE(gelesen.wert(abschnitt2, Code::T("Passwort", 7090)).value_or("-"), wert2);
+    QCOMPARE(gelesen.wert("Andere", "x").value_or("-"), QByteArray("1"));
+    // Letters a to z ignore case, nothing else does.
+    QCOMPARE(gelesen.wert("Fonts", "SCHRIFT").value_or("-"), QByteArray("Courier"));
+    QVERIFY(!gelesen.wert(QByteArray("\xe4"), "x").has_value());
+    // Other lines stay; a key keeps its spelling; new keys go to the end of their section.
+    const QByteArray anfang("[fonts]\nSchrift=Courier\nNeu=ja\n\n[Andere]\nx=1\n[");
+    QCOMPARE(dateiinhalt(pfad).left(anfang.size()), anfang);
+}
+
+void TestSettings::iniDateiLehntUnlesbaresAb()
+{
+    IniDatei d;
+    QVERIFY(!d.setzen("a", "b=c", "x"));
+    QVERIFY(!d.setzen("a", "[b]", "x"));
+    QVERIFY(!d.setzen("a", "b", "x\ny"));
+    QVERIFY(!d.setzen("a\r", "b", "x"));
+    QVERIFY(!d.setzen("a", "b", " x"));
+    QVERIFY(d.bytes().isEmpty());
+}
+
+void TestSettings::speicherGibtJedenTextUnveraendertZurueck()
+{
+    Testordner ordner;
+    const QList<QPair<QString, QString>> werte = {
+        {QStringLiteral("Highscoredatei"), QStringLiteral(" /home/Łukasz/50% mehr/hs.dat ")},
+        {QStringLiteral("Zeilen"), QStringLiteral("a\nb\r\nc")},
+        {QString::fromLatin1(Code::T("Passwort", 3805)), QString::fromLatin1(Code::T("X=Y[", 7094))},
+        {QStringLiteral("[Name=mit;Zeichen"), QStringLiteral("=")},
+        {QStringLiteral("Leer"), QString()},
+    };
+    speichern(ordner.systemordner(), werte);
+    const Einstellungsspeicher gelesen(ordner.systemordner());
+    QVERIFY(gelesen.lesefehler().isEmpty());
+    for (const auto &[name, wert] : werte)
+        QCOMPARE(gelesen.liesText(name).value_or(QStringLiteral("(fehlt)")), wert);
+    QVERIFY(dateiinhalt(gelesen.pfad()).startsWith("[Software\\Quadrimundo]\n"));
+
+    // Integers are decimal texts; anything else is not an integer.
+    speichern(ordner.systemordner(), {{QStringLiteral("Zahl"), QStringLiteral("-12")},
+                                      {QStringLiteral("Text"), QStringLiteral("12a")}});
+    const Einstellungsspeicher zahlen(ordner.systemordner());
+    qint32 z = 0;
+    QVERIFY(zahlen.liesGanzzahl(QStringLiteral("Zahl"), z));
+    QCOMPARE(z, -12);
+    QVERIFY(!zahlen.liesGanzzahl(QStringLiteral("Text"), z));
+    QVERIFY(!zahlen.liesGanzzahl(QStringLiteral("Fehlt"), z));
+}
+
+// ---- Password majority ---------------------------------------------------------------
+
+namespace {
+
+/// How a place is prepared: a password, nothing, or a changed (unreadable) text.
+constexpr const char *Fehlt = "<fehlt>";
+constexpr const char *Kaputt = "<kaputt>";
+
+void ortVorbereiten(Passwortdateien &orte, Passwortort ort, const QString &inhalt)
+{
+    if (inhalt == QLatin1String(Fehlt))
+        return;
+    QByteArray text = Code::T(inhalt.toLatin1(), passwortSchluessel(ort));
+    if (inhalt == QLatin1String(Kaputt)) {
+        text = Code::T("GEHEIM", passwortSchluessel(ort));
+        text[0] = char(text.at(0) + 1);
+    }
+    QVERIFY(orte.schreiben(ort, text));
+}
+
+} // namespace
+
+void TestSettings::loadPassEntscheidetNachMehrheit_data()
+{
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("w");
+    QTest::addColumn<QString>("i");
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<bool>("warnung");
+    QTest::newRow("nichts gespeichert") << Fehlt << Fehlt << Fehlt << "" << false;
+    QTest::newRow("alle gleich") << "GEHEIM" << "GEHEIM" << "GEHEIM" << "GEHEIM" << false;
+    QTest::newRow("Registry geloescht") << Fehlt << "GEHEIM" << "GEHEIM" << "GEHEIM" << true;
+    QTest::newRow("Registry und Win.ini") << "GEHEIM" << "GEHEIM" << "ANDERS" << "GEHEIM" << true;
+    QTest::newRow("Win.ini und Quadrimundo.ini") << "ANDERS" << "GEHEIM" << "GEHEIM" << "GEHEIM" << true;
+    QTest::newRow("Registry und Quadrimundo.ini") << "GEHEIM" << Kaputt << "GEHEIM" << "GEHEIM" << true;
+    QTest::newRow("alle verschieden") << "EINS" << "ZWEI" << "DREI" << "" << true;
+}
+
+void TestSettings::loadPassEntscheidetNachMehrheit()
+{
+    QFETCH(QString, r);
+    QFETCH(QString, w);
+    QFETCH(QString, i);
+    QFETCH(QString, erwartet);
+    QFETCH(bool, warnung);
+    QTemporaryDir ordner;
+    {
+        Passwortdateien orte(ordner.path());
+        ortVorbereiten(orte, Passwortort::Registry, r);
+        ortVorbereiten(orte, Passwortort::WinIni, w);
+        ortVorbereiten(orte, Passwortort::QuadrimundoIni, i);
+    }
+    Passwortdateien orte(ordner.path());
+    const Passwortladung ladung = LoadPass(orte);
+    QCOMPARE(ladung.passwort, erwartet);
+    QCOMPARE(ladung.manipuliert, warnung);
+    QVERIFY(!ladung.reparaturGescheitert);
+    QVERIFY(orte.fehler.isEmpty());
+
+    // Repaired: all three places now agree.
+    Passwortdateien danach(ordner.path());
+    const Passwortladung zweite = LoadPass(danach);
+    QCOMPARE(zweite.passwort, erwartet);
+    QVERIFY(!zweite.manipuliert);
+    if (warnung) {
+        for (Passwortort ort : {Passwortort::Registry, Passwortort::WinIni, Passwortort::QuadrimundoIni})
+            QCOMPARE(danach.lesen(ort), Code::T(erwartet.toLatin1(), passwortSchluessel(ort)));
+    }
+}
+
+void TestSettings::nurSpeicherbarePasswoerter_data()
+{
+    QTest::addColumn<QString>("passwort");
+    QTest::addColumn<int>("eignung");
+    const int ok = int(Passworteignung::Ok);
+    const int lang = int(Passworteignung::ZuLang);
+    QTest::newRow("leer") << QString() << ok;
+    QTest::newRow("15 Zeichen") << QStringLiteral("TAFELKREIDE2.50") << ok;
+    QTest::newRow("Umlaute") << QStringLiteral("ÄÖÜßäöü") << ok;
+    QTest::newRow("20 Buchstaben") << QString(20, QLatin1Char('A')) << ok;
+    QTest::newRow("21 Buchstaben") << QString(21, QLatin1Char('A')) << lang;
+    QTest::newRow("24 hohe Codes") << QString(24, QChar(0xFF)) << lang;
+    QTest::newRow("127 Zeichen") << QString(127, QLatin1Char('~')) << lang;
+    QTest::newRow("ausserhalb Latin-1") << QStringLiteral("ŁUKASZ") << int(Passworteignung::UnzulaessigesZeichen);
+}
+
+void TestSettings::nurSpeicherbarePasswoerter()
+{
+    QFETCH(QString, passwort);
+    QFETCH(int, eignung);
+    QCOMPARE(int(passwortSpeicherbar(passwort)), eignung);
+}
+
+// ---- Colour text and path label ----------------------------------------------------------
+
+void TestSettings::farbtextBeideRichtungen_data()
+{
+    QTest::addColumn<quint32>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("schwarz") << quint32(Farbe::bgr(0x000000).wert()) << "clBlack";
+    QTest::newRow("rot") << quint32(Farbe::bgr(0x0000FF).wert()) << "clRed";
+    QTest::newRow("blau") << quint32(Farbe::bgr(0xFF0000).wert()) << "clBlue";
+    QTest::newRow("silber") << quint32(Farbe::bgr(0xC0C0C0).wert()) << "clSilver";
+    QTest::newRow("weiss") << quint32(Farbe::bgr(0xFFFFFF).wert()) << "clWhite";
+    QTest::newRow("ohne Namen") << quint32(Farbe::bgr(0x00804020).wert()) << "$00804020";
+    QTest::newRow("Hexziffern gross") << quint32(Farbe::bgr(0xABCDEF).wert()) << "$00ABCDEF";
+    QTest::newRow("fast rot") << quint32(Farbe::bgr(0x0000FE).wert()) << "$000000FE";
+    QTest::newRow("Systemfarbe") << quint32(Farbe::system(Farbe::Highlight).wert()) << "clHighlight";
+}
+
+void TestSettings::farbtextBeideRichtungen()
+{
+    QFETCH(quint32, wert);
+    QFETCH(QString, text);
+    Farbe farbe;
+    QVERIFY(Farbe::ausWert(wert, farbe));
+    QCOMPARE(farbeZuText(farbe), text);
+    Farbe gelesen;
+    QVERIFY(farbeAusText(text, gelesen));
+    QCOMPARE(gelesen.wert(), wert);
+}
+
+void TestSettings::farbtextLesen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lesbar");
+    QTest::addColumn<quint32>("wert");
+    const quint32 fensterText = Farbe::system(Farbe::WindowText).wert();
+    QTest::newRow("Name klein") << "clred" << true << quint32(0x0000FF);
+    QTest::newRow("Systemname") << "CLAPPWORKSPACE" << true << Farbe::system(Farbe::AppWorkSpace).wert();
+    QTest::newRow("dezimal") << "16711680" << true << quint32(0xFF0000);
+    QTest::newRow("$ kurz") << "$ff" << true << quint32(0x0000FF);
+    QTest::newRow("System $8") << "$80000008" << true << fensterText;
+    QTest::newRow("System $FF") << "$FF000008" << true << fensterText;
+    QTest::newRow("System dezimal") << "-16777208" << true << fensterText;
+    QTest::newRow("leer") << "" << false << quint32(0);
+    QTest::newRow("Wort") << "rot" << false << quint32(0);
+    QTest::newRow("nur $") << "$" << false << quint32(0);
+    QTest::newRow("zu gross") << "$01000000" << false << quint32(0);
+    QTest::newRow("negativ") << "-1" << false << quint32(0);
+    QTest::newRow("unbekannte Systemfarbe") << "$80000063" << false << quint32(0);
+    QTest::newRow("neun Ziffern") << "$000000000" << false << quint32(0);
+}
+
+void TestSettings::farbtextLesen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, lesbar);
+    QFETCH(quint32, wert);
+    Farbe farbe = Farbe::bgr(0x123456);
+    QCOMPARE(farbeAusText(text, farbe), lesbar);
+    QCOMPARE(farbe.wert(), lesbar ? wert : quint32(0x123456));
+}
+
+void TestSettings::pfadWirdInZeilenGebrochen_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("80 Zeichen mit \\")
+        << "C:\\Programme\\Quadrimundo\\Klassen\\Klasse 7b\\Mathematik\\Koordinaten\\highscores.dat"
+        << "C:\\Programme\\Quadrimundo\\\rKlassen\\Klasse 7b\\Mathematik\\\rKoordinaten\\highscores.dat";
+    QTest::newRow("mit / und Leerzeichen")
+        << "/home/lehrerin/Dokumente/Schuljahr 2026/Mathematik Klasse 7b/quadrimundo/hs.dat"
+        << "/home/lehrerin/Dokumente/\rSchuljahr 2026/Mathematik Klasse \r7b/quadrimundo/hs.dat";
+    const QString ohne(80, QLatin1Char('x'));
+    QTest::newRow("ohne Trennzeichen") << ohne << ohne;
+    QTest::newRow("kurz") << "highscore.dat" << "highscore.dat";
+    QTest::newRow("leer") << "" << "";
+}
+
+void TestSettings::pfadWirdInZeilenGebrochen()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QString, erwartet);
+    const QString aus = Highscoredatei_decode(pfad);
+    QCOMPARE(aus, erwartet);
+    QCOMPARE(QString(aus).remove(QChar(13)), pfad);
+    const QStringList zeilen = aus.split(QChar(13));
+    if (zeilen.size() > 1) {
+        QVERIFY(zeilen.size() >= 3);
+        QVERIFY(zeilen.first().size() <= 30);
+        for (const QString &z : zeilen.mid(1))
+            QVERIFY(z.size() <= 35);
+    }
+}
+
+// ---- Program with settings dialog --------------------------------------------------------
+
+namespace {
+
+/// The whole program on a scratch system folder. Its message boxes are answered from the
+/// start (the hall of fame reports a missing highscore file); `meldungen()` leaves those out.
+struct Programmlauf
+{
+    explicit Programmlauf(const QString &systemordner) : programm(systemordner) { programm.starten(); }
+    Meldungsprotokoll protokoll;
+    TProgramm programm;
+    QList<Meldung> meldungen() const
+    {
+        QList<Meldung> m;
+        for (const Meldung &x : protokoll.meldungen) {
+            if (x.titel != QLatin1String("Quadrimundo"))
+                m << x;
+        }
+        return m;
+    }
+    QStringList texte() const
+    {
+        QStringList t;
+        for (const Meldung &x : meldungen())
+            t << x.text;
+        return t;
+    }
+    void vergessen() { protokoll.meldungen.clear(); }
+    THauptfenster &fenster() { return programm.hauptfenster(); }
+    Uebungszustand &z() { return programm.zustand(); }
+    TEinstellungen &einstellungen() { return *programm.hauptfenster().fenster().Einstellungen; }
+};
+
+} // namespace
+
+void TestSettings::leererSpeicherGibtVorgabenUndPunktAnklicken()
+{
+    Testordner ordner;
+    Programmlauf lauf(ordner.systemordner());
+    const Uebungszustand vorgaben;
+    QCOMPARE(lauf.z().Hilfslinienfarbe, vorgaben.Hilfslinienfarbe);
+    QCOMPARE(lauf.z().Hintergrundfarbe, vorgaben.Hintergrundfarbe);
+    QCOMPARE(lauf.z().Gitterpunktfarbe, vorgaben.Gitterpunktfarbe);
+    QCOMPARE(lauf.z().MaxVersuche, 10);
+    QVERIFY(lauf.z().Gitter);
+    QVERIFY(lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(!lauf.z().Achsenskalierung);
+    QCOMPARE(lauf.programm.highscore().Highscorepfad, QStringLiteral("highscore.dat"));
+    QVERIFY(lauf.einstellungen().Passwort().isEmpty());
+    QCOMPARE(lauf.einstellungen().Standartspielart(), 1);
+    QCOMPARE(int(lauf.z().Spielart), 1);
+    QVERIFY(lauf.meldungen().isEmpty());
+
+    // No password: "Einstellungen" opens the settings at once.
+    Dialogautomat automat({[](QWidget *d) { kind<QPushButton>(d, "Button2")->click(); }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(automat.gesehen, QStringList{QStringLiteral("Einstellungen")});
+}
+
+void TestSettings::manipulationWirdBeimStartGemeldet()
+{
+    Testordner ordner;
+    {
+        Passwortdateien orte(ordner.systemordner());
+        QVERIFY(SavePass(orte, QStringLiteral("GEHEIM")));
+        QVERIFY(QFile::remove(orte.pfad(Passwortort::QuadrimundoIni)));
+    }
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.texte(), QStringList{QStringLiteral("Es hat jemand versucht am Passwort zu manipulieren!")});
+    QCOMPARE(lauf.meldungen().first().titel, QStringLiteral("Warnung!"));
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("GEHEIM"));
+}
+
+void TestSettings::unlesbareWerteBehaltenIhreVorgabe_data()
+{
+    QTest::addColumn<QString>("maxVersuche");
+    QTest::addColumn<int>("erwartet");
+    QTest::addColumn<QStringList>("genannt");
+    const QStringList farbeUndGitter{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("Gitter")};
+    QTest::newRow("zu gross") << "99" << 50 << farbeUndGitter;
+    QTest::newRow("zu klein") << "1" << 2 << farbeUndGitter;
+    QTest::newRow("negativ") << "-2147483648" << 2 << farbeUndGitter;
+    QTest::newRow("kein Wert") << "zehn" << 10
+                               << QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
+                                              QStringLiteral("Gitter")};
+}
+
+void TestSettings::unlesbareWerteBehaltenIhreVorgabe()
+{
+    QFETCH(QString, maxVersuche);
+    QFETCH(int, erwartet);
+    QFETCH(QStringList, genannt);
+    Testordner ordner;
+    speichern(ordner.systemordner(), {{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("hellrot")},
+                                      {QStringLiteral("Achsenfarbe"), QStringLiteral("clRed")},
+                                      {QStringLiteral("Gitter"), QStringLiteral("ja")},
+                                      {QStringLiteral("MaxVersuche"), maxVersuche}});
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.z().MaxVersuche, erwartet);
+    QCOMPARE(lauf.z().Hilfslinienfarbe, Uebungszustand().Hilfslinienfarbe);
+    QCOMPARE(lauf.z().Achsenfarbe, Farbe::bgr(0x0000FF));
+    QVERIFY(lauf.z().Gitter);
+    QCOMPARE(int(lauf.z().Spielart), 1);
+    // One warning naming exactly the unreadable values.
+    QCOMPARE(lauf.meldungen().size(), 1);
+    const QString text = lauf.meldungen().first().text;
+    for (const QString &name : {QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
+                                QStringLiteral("Gitter"), QStringLiteral("Achsenfarbe")})
+        QCOMPARE(text.contains(QLatin1Char('"') + name + QLatin1Char('"')), genannt.contains(name));
+}
+
+void TestSettings::standartspiel7StartetNichts()
+{
+    Testordner ordner;
+    speichern(ordner.systemordner(), {{QStringLiteral("Standartspiel"), QStringLiteral("7")}});
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.einstellungen().Standartspielart(), 0);
+    QCOMPARE(int(lauf.z().Spielart), 0);
+
+    // The list shows no selection, and OK then stores -1, which again starts nothing.
+    lauf.vergessen();
+    Dialogautomat automat({[](QWidget *d) {
+        QCOMPARE(kind<QComboBox>(d, "Standartspiel")->currentIndex(), -1);
+        kind<QPushButton>(d, "Button1")->click();
+    }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(automat.gesehen.size(), 1);
+    QCOMPARE(Einstellungsspeicher(ordner.systemordner()).liesText(QStringLiteral("Standartspiel")),
+             std::optional<QString>(QStringLiteral("-1")));
+    QCOMPARE(int(lauf.z().Spielart), 0);
+    QVERIFY(lauf.meldungen().isEmpty());
+}
+
+void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
+{
+    Testordner ordner;
+    speichern(ordner.systemordner(), {{QStringLiteral("Standartspiel"), QStringLiteral("1")}});
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(int(lauf.z().Spielart), 2);
+
+    // Unchanged OK: a new run of the default kind all the same.
+    lauf.z().Versuche = 3;
+    lauf.z().Treffer = 2;
+    Dialogautomat unveraendert({[](QWidget *d) { kind<QPushButton>(d, "Button1")->click(); }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(unveraendert.gesehen.size(), 1);
+    QCOMPARE(int(lauf.z().Spielart), 2);
+    QCOMPARE(int(lauf.z().Versuche), 0);
+    QCOMPARE(int(lauf.z().Treffer), 0);
+
+    // Changed controls are stored and applied.
+    Dialogautomat geaendert({[](QWidget *d) {
+        auto *e = static_cast<TEinstellungen *>(d);
+        e->Image1->malen(QColor(255, 0, 0));
+        e->Image2->malen(QColor(0x20, 0x40, 0x80));
+        e->maxDurchgaenge->setValue(25);
+        e->Standartspiel->setCurrentIndex(4);
+        e->Gitteranzeige->setChecked(false);
+        e->Achsenskalierung->setChecked(true);
+        e->Button1->click();
+    }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(geaendert.gesehen.size(), 1);
+    QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
+    QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
+    QCOMPARE(lauf.z().MaxVersuche, 25);
+    QVERIFY(!lauf.z().Gitter);
+    QVERIFY(!lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(lauf.z().Achsenskalierung);
+    QCOMPARE(int(lauf.z().Spielart), 5);
+
+    const Einstellungsspeicher reg(ordner.systemordner());
+    const QList<QPair<const char *, const char *>> gespeichert = {
+        {"Hilfslinienfarbe", "clRed"}, {"Hintergrundfarbe", "$00804020"}, {"MaxVersuche", "25"},
+        {"Standartspiel", "4"},        {"Gitter", "0"},                   {"Achsenskalierung", "1"},
+        {"Highscoredatei", ""},
+    };
+    for (const auto &[name, wert] : gespeichert)
+        QCOMPARE(reg.liesText(QString::fromLatin1(name)).value_or(QStringLiteral("(fehlt)")), QString::fromLatin1(wert));
+    // System colours are stored as what they look like now.
+    Farbe achsen;
+    QVERIFY(farbeAusText(reg.liesText(QStringLiteral("Achsenfarbe")).value_or(QString()), achsen));
+    QVERIFY(!achsen.istSystemfarbe());
+}
+
+void TestSettings::standartDannAbbrechenAendertNichts()
+{
+    Testordner ordner;
+    speichern(ordner.systemordner(), {{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("clRed")},
+                                      {QStringLiteral("MaxVersuche"), QStringLiteral("20")},
+                                      {QStringLiteral("Standartspiel"), QStringLiteral("2")},
+                                      {QStringLiteral("Gitter"), QStringLiteral("0")},
+                                      {QStringLiteral("Achsenskalierung"), QStringLiteral("1")},
+                                      {QStringLiteral("Highscoredatei"), QStringLiteral("/tmp/klasse/hs.dat")}});
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.programm.highscore().Highscorepfad, QStringLiteral("/tmp/klasse/hs.dat"));
+    const QByteArray vorher = dateiinhalt(Einstellungsspeicher(ordner.systemordner()).pfad());
+    lauf.z().Versuche = 4;
+
+    Dialogautomat automat({[](QWidget *d) {
+        auto *e = static_cast<TEinstellungen *>(d);
+        QCOMPARE(e->Image1->farbe(), QColor(255, 0, 0));
+        QCOMPARE(e->maxDurchgaenge->value(), 20);
+        QCOMPARE(e->Standartspiel->currentIndex(), 2);
+        QVERIFY(!e->Gitteranzeige->isChecked());
+        QCOMPARE(e->Highscoredatei->text(), QStringLiteral("Highscoredatei : /tmp/klasse/hs.dat"));
+        e->Standart->click();
+        QCOMPARE(e->Image1->farbe(), Farbe::system(Farbe::Highlight).aufloesen());
+        QCOMPARE(e->maxDurchgaenge->value(), 10);
+        QCOMPARE(e->Standartspiel->currentIndex(), 0);
+        QVERIFY(e->Gitteranzeige->isChecked());
+        QVERIFY(e->Achsenskalierung->isChecked()); // kept
+        e->Button2->click();
+    }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(automat.gesehen.size(), 1);
+    QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
+    QCOMPARE(lauf.z().MaxVersuche, 20);
+    QVERIFY(!lauf.z().Gitter);
+    QCOMPARE(int(lauf.z().Versuche), 4); // no new run
+    QCOMPARE(dateiinhalt(Einstellungsspeicher(ordner.systemordner()).pfad()), vorher);
+}
+
+void TestSettings::passwortabfrage_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::newRow("gemischt") << "gEhEiM" << true;
+    QTest::newRow("Masterpasswort klein") << "tafelkreide2.50" << true;
+    QTest::newRow("falsch") << "GEHEIMER" << false;
+    QTest::newRow("leer") << "" << false;
+}
+
+void TestSettings::passwortabfrage()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(bool, geoeffnet);
+    Testordner ordner;
+    {
+        Passwortdateien orte(ordner.systemordner());
+        QVERIFY(SavePass(orte, QStringLiteral("GEHEIM")));
+    }
+    Programmlauf lauf(ordner.systemordner());
+    lauf.vergessen();
+    Dialogautomat automat({[eingabe](QWidget *d) { tippenUndOk(d, "Password", eingabe, "OKBtn"); },
+                           [](QWidget *d) { kind<QPushButton>(d, "Button2")->click(); }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QStringList erwartet{QStringLiteral("PasswordDlg")};
+    if (geoeffnet)
+        erwartet << QStringLiteral("Einstellungen");
+    QCOMPARE(automat.gesehen, erwartet);
+    QCOMPARE(lauf.texte(), geoeffnet ? QStringList() : QStringList{QStringLiteral("Ungültiges Passwort!")});
+}
+
+void TestSettings::passwortAendern()
+{
+    Testordner ordner;
+    {
+        Passwortdateien orte(ordner.systemordner());
+        QVERIFY(SavePass(orte, QStringLiteral("ALT")));
+    }
+    Programmlauf lauf(ordner.systemordner());
+    TNewPassForm &form = *lauf.fenster().fenster().NewPassForm;
+    const auto gespeichert = [&]() {
+        Passwortdateien orte(ordner.systemordner());
+        const Passwortladung l = LoadPass(orte);
+        return l.manipuliert ? QStringLiteral("(manipuliert)") : l.passwort;
+    };
+
+    // Only the old password unlocks the new one: not the master password.
+    {
+        Dialogautomat automat({[](QWidget *d) {
+            auto *f = static_cast<TNewPassForm *>(d);
+            QVERIFY(f->OldPass->isEnabled());
+            QVERIFY(!f->NewPass->isEnabled() && !f->OKButton->isEnabled());
+            QCOMPARE(f->OldPass->echoMode(), QLineEdit::Password);
+            f->OldPass->setText(Masterpasswort);
+            QVERIFY(!f->OKButton->isEnabled());
+            f->OldPass->setText(QStringLiteral("alt"));
+            QVERIFY(f->NewPass->isEnabled() && f->OKButton->isEnabled());
+            f->NewPass->setText(QStringLiteral("neu"));
+            f->OKButton->click();
+        },
+                               [](QWidget *d) { tippenUndOk(d, "NewPass", QStringLiteral("nee"), "OKButton"); }});
+        lauf.einstellungen().PassButtonClick();
+        QCOMPARE(automat.gesehen, (QStringList{QStringLiteral("NewPassForm"), QStringLiteral("NewPassRepeat")}));
+    }
+    QCOMPARE(lauf.texte(),
+             QStringList{QStringLiteral("Das Passwort wurde nicht geändert!\rGrund: Falsche Passwortwiederholung!")});
+    QCOMPARE(lauf.meldungen().last().titel, QStringLiteral("Falsche Eingabe!"));
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("ALT"));
+    QCOMPARE(gespeichert(), QStringLiteral("ALT"));
+
+    // Too long to read back: refused before the repetition is asked for.
+    lauf.vergessen();
+    {
+        Dialogautomat automat({[](QWidget *d) {
+            auto *f = static_cast<TNewPassForm *>(d);
+            f->OldPass->setText(QStringLiteral("ALT"));
+            tippenUndOk(d, "NewPass", QStringLiteral("einsehrlangespasswort123"), "OKButton");
+        }});
+        form.exec();
+        QCOMPARE(automat.gesehen.size(), 1);
+    }
+    QCOMPARE(lauf.texte(), QStringList{QStringLiteral("Das Passwort wurde nicht geändert!\rGrund: Das Passwort ist zu lang!")});
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("ALT"));
+    QCOMPARE(gespeichert(), QStringLiteral("ALT"));
+
+    // A matching repetition in another case: stored in upper case.
+    lauf.vergessen();
+    {
+        Dialogautomat automat({[](QWidget *d) {
+            auto *f = static_cast<TNewPassForm *>(d);
+            f->OldPass->setText(QStringLiteral("aLt"));
+            tippenUndOk(d, "NewPass", QStringLiteral("Neu-ä"), "OKButton");
+        },
+                               [](QWidget *d) { tippenUndOk(d, "NewPass", QStringLiteral("nEU-ä"), "OKButton"); }});
+        form.exec();
+        QCOMPARE(automat.gesehen.size(), 2);
+    }
+    QCOMPARE(lauf.texte(), QStringList{QStringLiteral("Das Passwort erfolgreich geändert!")});
+    QCOMPARE(lauf.meldungen().first().titel, QString());
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("NEU-ä"));
+    QCOMPARE(gespeichert(), QStringLiteral("NEU-ä"));
+
+    // An empty new password removes the guard.
+    lauf.vergessen();
+    {
+        Dialogautomat automat({[](QWidget *d) {
+            auto *f = static_cast<TNewPassForm *>(d);
+            f->OldPass->setText(QStringLiteral("neu-ä"));
+            f->OKButton->click();
+        },
+                               [](QWidget *d) { kind<QPushButton>(d, "OKButton")->click(); }});
+        form.exec();
+    }
+    QCOMPARE(lauf.einstellungen().Passwort(), QString());
+    QCOMPARE(gespeichert(), QString());
+}
+
+void TestSettings::nichtSchreibbareDateienWerdenGemeldet()
+{
+    Testordner ordner;
+    // A folder in place of a file can be neither read nor written, even by root.
+    QVERIFY(QDir(ordner.systemordner()).mkdir(QStringLiteral("Win.ini")));
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.meldungen().size(), 1);
+    QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("Win.ini")));
+    QCOMPARE(int(lauf.z().Spielart), 1);
+
+    lauf.vergessen();
+    Dialogautomat automat({[](QWidget *d) { tippenUndOk(d, "NewPass", QStringLiteral("neu"), "OKButton"); },
+                           [](QWidget *d) { tippenUndOk(d, "NewPass", QStringLiteral("neu"), "OKButton"); }});
+    lauf.einstellungen().PassButtonClick();
+    QCOMPARE(automat.gesehen.size(), 2);
+    // The failure is reported, and not as success; the other two places hold the password.
+    QCOMPARE(lauf.meldungen().size(), 1);
+    QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("kann nicht geschrieben werden")));
+    QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("Win.ini")));
+    Passwortdateien orte(ordner.systemordner());
+    QCOMPARE(Code::D(orte.lesen(Passwortort::QuadrimundoIni), 7550), QByteArray("NEU"));
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
