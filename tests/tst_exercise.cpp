@@ -680,12 +680,14 @@ void TestExercise::spielart4Und5TrefferImErstenVersuch()
     // Without the evaluation, which rewrites the counters for its score.
     hf().fenster().Highscore = nullptr;
     zielSetzen(6, 2);
+    z().Versuchspunkte.setzen(1, {-5, -5});
     klicken(6, 2);
     QCOMPARE(int(z().Versuche), 0);
     QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
     QVERIFY(z().Punkte(6, 2).Markiert);
     QVERIFY(!z().Spiel_aktiv);
-    QCOMPARE(z().Versuchspunkte[1], Versuchspunkt{}); // the hit is no guess
+    QCOMPARE(z().Versuchspunkte[1], (Versuchspunkt{-5, -5})); // the hit is no guess
+    QVERIFY2(z().Startzeit >= 0 && z().Startzeit <= 2, "the elapsed whole seconds, not a tick count");
     QCOMPARE(hf().TextTitel->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
 }
 
