@@ -212,8 +212,13 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
     if (breite < anzeigebild.width() || hoehe < anzeigebild.height())
         anzeigebild.fill(z.Hintergrundfarbe.aufloesen());
     const std::size_t bytes = std::size_t(breite) * std::size_t(anzeigebild.depth() / 8);
-    for (int y = 0; y < hoehe; ++y)
-        std::memcpy(anzeigebild.scanLine(y), koordinatenbild.constScanLine(y), bytes);
+    if (breite == anzeigebild.width() && anzeigebild.bytesPerLine() == koordinatenbild.bytesPerLine()) {
+        // One block: large copies bypass the cache, row by row they would not.
+        std::memcpy(anzeigebild.bits(), koordinatenbild.constBits(), std::size_t(anzeigebild.bytesPerLine()) * hoehe);
+    } else {
+        for (int y = 0; y < hoehe; ++y)
+            std::memcpy(anzeigebild.scanLine(y), koordinatenbild.constScanLine(y), bytes);
+    }
 
     bool gibtMarkierungen = false;
     for (int x = z.X_Begin; x <= z.X_Ende && !gibtMarkierungen; ++x)
