@@ -27,6 +27,12 @@ int64_t tickMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+/// Whole seconds since `startMs` (a `tickMs()` value), halves to even.
+int64_t vergangeneSekunden(int64_t startMs)
+{
+    return static_cast<int64_t>(std::nearbyint(static_cast<long double>(tickMs() - startMs) / 1000.0L));
+}
+
 /// Puts the focus into a coordinate field with its text selected, so the next key
 /// replaces an old value (such as the initial "0") instead of adding to it.
 void fokusAuf(QLineEdit *feld)
@@ -80,16 +86,14 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
 {
     ++m_laufnummer;
 
-    // 1. The first run after start-up finds no range yet.
+    // The first run after start-up finds no range yet.
     if (m_z.X_Ende == m_z.X_Begin) {
         Bereich_0_9->setChecked(true);
         Array_initalisieren(0, 9, 0, 9);
     }
-    // 2.
+    // Markers and marked guesses of the previous run go.
     m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
-    // 3.
     zielZiehen();
-    // 4.
     m_z.Hilfe_benutzt = false;
     m_z.Hilfe_an = false;
     Hilfslinien_zeigen->setEnabled(true);
@@ -97,7 +101,6 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
     m_z.Treffer = 0;
     m_z.Spiel_aktiv = true;
 
-    // 5.
     const uint8_t art = Art != 0 ? Art : m_z.Spielart;
     const Spielarttexte texte = spielarttexte(art);
     auto beschriften = [&]() {
@@ -164,9 +167,8 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
         break;
     }
 
-    // 6. The whole range.
+    // A new run always shows the whole range.
     Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
-    // 7.
     m_z.Startzeit = tickMs();
     Panel3->setText(treffertext(0));
     AnzeigePaint();
@@ -249,10 +251,8 @@ void THauptfenster::protokollEintragen(const QString &zeile)
 
 void THauptfenster::laufBeenden(bool zeitGenommen)
 {
-    if (!zeitGenommen) {
-        const long double ms = static_cast<long double>(tickMs() - m_z.Startzeit);
-        m_z.Startzeit = static_cast<int64_t>(std::nearbyint(ms / 1000.0L));
-    }
+    if (!zeitGenommen)
+        m_z.Startzeit = vergangeneSekunden(m_z.Startzeit);
     if (fenster().Highscore) {
         fenster().Highscore->Highscore_auswerten(m_z.Spielart);
     } else {
@@ -267,7 +267,7 @@ void THauptfenster::laufBeenden(bool zeitGenommen)
 
 void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
-    // 1. In zoom mode a press starts the rubber band instead of answering.
+    // In zoom mode a press starts the rubber band instead of answering.
     if (Ausschnittzoomen1->isChecked()) {
         m_z.Gummiband = {X, Y, X, Y};
         m_z.Gummiband_aktiv = true;
@@ -276,18 +276,16 @@ void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
         else if (Button == Qt::RightButton)
             m_z.Zoomrichtung = -1;
     }
-    // 2. A refused press leaves `Beschaeftigt` alone: it belongs to the answer or pause
+    // A refused press leaves `Beschaeftigt` alone: it belongs to the answer or pause
     // that is running, and clearing it would let the next press be judged inside it.
     if (Button != Qt::LeftButton || m_z.Beschaeftigt || m_z.Gummiband_aktiv || !m_z.Spiel_aktiv) {
         AnzeigePaint();
         return;
     }
-    // 3.
     m_z.Beschaeftigt = true;
     int x = Kein_Punkt, y = Kein_Punkt;
     Koordinate_angeklickt(X, Y, x, y);
     if (imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)) {
-        // 4.
         switch (m_z.Spielart) {
         case 1:
             antwortAnklicken(x, y);
@@ -305,7 +303,6 @@ void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             break;
         }
     }
-    // 5.
     AnzeigePaint();
     m_z.Beschaeftigt = false;
 }
@@ -382,8 +379,7 @@ void THauptfenster::antwortWinkel(int x, int y)
 
     if (m_z.Versuche >= m_z.MaxVersuche) {
         // The time is taken before the hidden point is revealed.
-        const long double ms = static_cast<long double>(tickMs() - m_z.Startzeit);
-        m_z.Startzeit = static_cast<int64_t>(std::nearbyint(ms / 1000.0L));
+        m_z.Startzeit = vergangeneSekunden(m_z.Startzeit);
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
         AnzeigePaint();
         if (!pauseImLauf(1000))
