@@ -90,11 +90,16 @@ THighscore::THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore)
     spalte->addLayout(knoepfe);
 }
 
+void THighscore::mittigStellen()
+{
+    if (QScreen *bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
 void THighscore::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    mittigStellen();
     // The last name stays; selected, so the next pupil just types over it.
     Eingabe->selectAll();
     Eingabe->setFocus();
@@ -150,6 +155,11 @@ void THighscore::Highscore_auswerten(uint8_t Spielart)
 
 void THighscore::glueckwunschZeigen(int punkte)
 {
+    // The box is centred on its owner, so even the hidden dialog must stand mid-screen.
+    if (!isVisible()) {
+        adjustSize();
+        mittigStellen();
+    }
     Meldung m;
     m.besitzer = this;
     m.symbol = QMessageBox::Information;

@@ -46,6 +46,7 @@ protected:
 
 private:
     void glueckwunschZeigen(int punkte);
+    void mittigStellen();
     void dateifehlerMelden(const Dateiergebnis &ergebnis);
     QWidget *meldungsbesitzer();
 
