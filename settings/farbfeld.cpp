@@ -7,8 +7,12 @@ TFarbfeld::TFarbfeld(const QString &name, QWidget *parent)
     : QFrame(parent), m_bild(QSize(40, 22), QImage::Format_RGB32)
 {
     setObjectName(name);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A plain dark edge keeps white and light swatches visible on a light dialog.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    setPalette(pal);
     setFixedSize(m_bild.width() + 2 * frameWidth(), m_bild.height() + 2 * frameWidth());
     setCursor(Qt::PointingHandCursor);
     m_bild.fill(Qt::black);
