@@ -135,6 +135,7 @@ private slots:
     // The dialogs in the running program
     void startMeldetFehlendeDateiUndLegtSieAn();
     void laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle();
+    void gespielterLaufEndetImEintragsdialog();
     void laufOhnePlatzBietetNeuesSpielAn();
     void abbrechenSchreibtNichts();
     void unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung();
@@ -620,6 +621,31 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
     QCOMPARE(punkte->text(), QStringLiteral("166"));
     QCOMPARE(tabelle->namenslabel(0, 2)->text(), QStringLiteral("Mein Name               "));
     QCOMPARE(tabelle->punktelabel(0, 2)->text(), QStringLiteral(" 83"));
+}
+
+void TestScore::gespielterLaufEndetImEintragsdialog()
+{
+    // Kind 3 found with the first click: the quickest run there is, scored 999.
+    THauptfenster &f = gestartet();
+    f.Bereich_0_9Click();
+    f.Punkt_suchen_Winkel_MenueClick();
+    const Uebungszustand &z = f.zustand();
+    QCOMPARE(int(z.Spielart), 3);
+    const Punktinfo &ziel = z.Punkte(z.Ziel_X, z.Ziel_Y);
+
+    QString titel;
+    beiNaechstemDialog([&](QWidget *w) {
+        titel = w->windowTitle();
+        f.fenster().Highscore->Eingabe->setText(QStringLiteral("Schnell"));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    f.AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
+
+    QCOMPARE(titel, QStringLiteral("Highscore Auswertung"));
+    const QByteArray datei = inhalt(pfad());
+    QCOMPARE(datei.size(), 5670);
+    QCOMPARE(datensatz(datei, 13), QByteArray("Schnell                 999"));
+    QVERIFY(!z.Spiel_aktiv);
 }
 
 void TestScore::laufOhnePlatzBietetNeuesSpielAn()
