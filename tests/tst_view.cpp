@@ -555,6 +555,9 @@ void TestView::abbrechenZeichnetDasBildWieder()
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-9, 9, -9, 9}));
     QCOMPARE(z.Koordinatenbild, vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
+    // The menu marks the range that is still in force.
+    QVERIFY(hf.Bereich_m9_9->isChecked());
+    QVERIFY(!hf.Bereich_x_x->isChecked());
 }
 
 void TestView::gitterbefehlSchaltetGenauEinmal()
@@ -740,6 +743,11 @@ void TestView::pauseHaeltFensterWachOhneRechenzeit()
     hf.Delay(0);
     QVERIFY(uhr.elapsed() < 50);
     QVERIFY(!z.Beschaeftigt);
+    // A pause inside an answer that is being judged leaves clicks refused until the answer ends.
+    z.Beschaeftigt = true;
+    hf.Delay(0);
+    QVERIFY(z.Beschaeftigt);
+    z.Beschaeftigt = false;
 
     // Clicks are refused during a pause, events still run, and waiting costs no CPU.
     bool warBeschaeftigt = false;

@@ -3,6 +3,7 @@
 #include "app/hauptfenster.h"
 #include "app/meldung.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,6 +109,18 @@ void TBereich_waehlen::OKButtonClick()
 void TBereich_waehlen::AbbrechenClick()
 {
     QDialog::reject();
+    // The range did not change: a standard range gets its mark in the menu back.
+    const Uebungszustand &z = m_hauptfenster.zustand();
+    const THauptfenster &hf = m_hauptfenster;
+    const struct
+    {
+        QAction *menuepunkt;
+        int begin, ende;
+    } fest[] = {{hf.Bereich_0_9, 0, 9},     {hf.Bereich_0_49, 0, 49},     {hf.Bereich_0_99, 0, 99},
+                {hf.Bereich_m9_9, -9, 9},   {hf.Bereich_m19_19, -19, 19}, {hf.Bereich_m49_49, -49, 49}};
+    for (const auto &f : fest)
+        if (z.X_Begin == f.begin && z.X_Ende == f.ende && z.Y_Begin == f.begin && z.Y_Ende == f.ende)
+            f.menuepunkt->setChecked(true);
     // The range command blanked the picture before the dialog opened; bring the unchanged
     // view back instead of leaving it empty.
     m_hauptfenster.Koordinatensystem_zeichnen();
