@@ -152,12 +152,10 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
                                   : (art == 4 ? Punkt_suchen_Entfernung_Menue : Punkt_suchen_Sektor_Menue);
         menue->setChecked(true);
         zeiger(Qt::ArrowCursor);
+        // Shown, but their enabled state stays: after an evaluated run they wait for a run
+        // of "Koordinaten eingeben" to enable them again.
         x_Koordinate->show();
         Y_Koordinate->show();
-        // Typed guesses are part of these kinds; the fields must not stay disabled from
-        // the evaluation of an earlier run.
-        x_Koordinate->setEnabled(true);
-        Y_Koordinate->setEnabled(true);
         TextTitel->setText(texte.textTitel);
         textfeldSetzen(texte.zeilen);
         m_z.Spielart = art;

@@ -528,8 +528,11 @@ void TestExercise::einrichtungJeSpielart()
     QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
     QCOMPARE(hf().x_Koordinate->isVisible(), felder);
     QCOMPARE(hf().Y_Koordinate->isVisible(), felder);
-    if (felder)
-        QVERIFY(hf().x_Koordinate->isEnabled() && hf().Y_Koordinate->isEnabled());
+    // Only kind 2 enables them again; the search kinds keep them disabled.
+    if (felder) {
+        QCOMPARE(hf().x_Koordinate->isEnabled(), art == 2);
+        QCOMPARE(hf().Y_Koordinate->isEnabled(), art == 2);
+    }
     QCOMPARE(int(hf().Anzeige->cursor().shape()), zeiger);
     QCOMPARE(z().Spiel_aktiv, art != 2);
     QCOMPARE(int(z().Versuche), 0);
@@ -558,6 +561,7 @@ void TestExercise::neuOhneSpielartSchreibtKeineTexte()
 
 void TestExercise::spielart2BeimStartLaesstDenFokus()
 {
+    hf().Y_Koordinate->setEnabled(true);
     hf().Y_Koordinate->setFocus();
     z().Programmstart = true;
     hf().Koordinaten_eingeben_Menue->trigger();
