@@ -14,6 +14,7 @@
 #include "testhilfe.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,10 @@ private:
         QTimer::singleShot(0, this, [this, schritt, ziel]() {
             if (ziel)
                 schritt(ziel);
+            // A failed check leaves its dialog open: close it, so the test ends instead of hanging.
+            if (auto *dialog = qobject_cast<QDialog *>(ziel.data());
+                dialog && dialog->isVisible() && QTest::currentTestFailed())
+                dialog->reject();
             m_zuletzt = nullptr;
         });
     }
@@ -140,6 +145,7 @@ private slots:
     void standartspiel7StartetNichts();
     void okSchreibtAllesUndStartetNeuenLauf();
     void standartDannAbbrechenAendertNichts();
+    void highscoresLoeschenNurNachJa();
     void passwortabfrage_data();
     void passwortabfrage();
     void passwortAendern();
@@ -687,6 +693,9 @@ void TestSettings::standartDannAbbrechenAendertNichts()
         QCOMPARE(e->Standartspiel->currentIndex(), 2);
         QVERIFY(!e->Gitteranzeige->isChecked());
         QCOMPARE(e->Highscoredatei->text(), QStringLiteral("Highscoredatei : /tmp/klasse/hs.dat"));
+        // A double-click chooses a colour for the swatch only.
+        QTest::mouseDClick(e->Image2, Qt::LeftButton);
+        QCOMPARE(e->Image2->farbe(), QColor(0x12, 0x34, 0x56));
         e->Standart->click();
         QCOMPARE(e->Image1->farbe(), Farbe::system(Farbe::Highlight).aufloesen());
         QCOMPARE(e->maxDurchgaenge->value(), 10);
@@ -694,14 +703,47 @@ void TestSettings::standartDannAbbrechenAendertNichts()
         QVERIFY(e->Gitteranzeige->isChecked());
         QVERIFY(e->Achsenskalierung->isChecked()); // kept
         e->Button2->click();
-    }});
+    },
+                           [](QWidget *d) {
+                               auto *farbwahl = qobject_cast<QColorDialog *>(d);
+                               QVERIFY(farbwahl);
+                               farbwahl->setCurrentColor(QColor(0x12, 0x34, 0x56));
+                               farbwahl->accept();
+                           }});
     lauf.fenster().Voreinstellungen_aendernClick();
-    QCOMPARE(automat.gesehen.size(), 1);
+    QCOMPARE(automat.gesehen.size(), 2);
     QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(lauf.z().MaxVersuche, 20);
     QVERIFY(!lauf.z().Gitter);
     QCOMPARE(int(lauf.z().Versuche), 4); // no new run
     QCOMPARE(dateiinhalt(Einstellungsspeicher(ordner.systemordner()).pfad()), vorher);
+}
+
+void TestSettings::highscoresLoeschenNurNachJa()
+{
+    Testordner ordner;
+    Programmlauf lauf(ordner.systemordner());
+    const QString datei = QFileInfo(lauf.programm.highscore().Highscorepfad).absoluteFilePath();
+    const auto beschreiben = [&datei]() {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Namen der Klasse");
+    };
+    beschreiben();
+    lauf.vergessen();
+    lauf.protokoll.antwort = QMessageBox::No;
+    lauf.einstellungen().HighLoeschenClick();
+    QCOMPARE(lauf.texte(), QStringList{QStringLiteral("Sollen die Highscores wirklich gelöscht werden?")});
+    const Meldung frage = lauf.meldungen().first();
+    QCOMPARE(frage.titel, QStringLiteral("Warnung"));
+    QCOMPARE(frage.symbol, QMessageBox::Warning);
+    QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(dateiinhalt(datei), QByteArray("Namen der Klasse"));
+
+    lauf.protokoll.antwort = QMessageBox::Yes;
+    lauf.einstellungen().HighLoeschenClick();
+    QVERIFY(dateiinhalt(datei) != QByteArray("Namen der Klasse"));
+    QVERIFY(dateiinhalt(datei).size() > 0);
 }
 
 void TestSettings::passwortabfrage_data()
