@@ -695,6 +695,16 @@ void TestView::markierungBleibendOderVoruebergehend()
     z.Punkte(4, 6).Markiert = false;
     hf.Markierung_anzeigen(2, 2, Violett, 0);
     QVERIFY(!z.Punkte(2, 2).Markiert);
+
+    // A passing marker stays for its pause and is gone afterwards.
+    const Punktinfo &q = z.Punkte(7, 3);
+    const QRect feld = markierungsquadrat(q.Pixel_X, q.Pixel_Y);
+    int imBild = 0;
+    QTimer::singleShot(40, [&] { imBild = anzahl(z.Anzeigebild, feld, rgb(Violett)); });
+    hf.Markierung_anzeigen(7, 3, Violett, 120);
+    QVERIFY(imBild > 10);
+    QCOMPARE(anzahl(z.Anzeigebild, feld, rgb(Violett)), 0);
+    QVERIFY(!q.Markiert);
 }
 
 void TestView::koordinatenbildWaechstMitDerAnzeige()
