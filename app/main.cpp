@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     TAnwendung anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrimundo"));
-    QApplication::setOrganizationName(QStringLiteral("quadrimundo"));
     QApplication::setDesktopFileName(QStringLiteral("quadrimundo"));
 
     // The standard dialogs speak German like the rest of the program.

@@ -11,7 +11,7 @@ QString systemordnerWaehlen()
         return maschinenweit.absoluteFilePath();
     QString benutzer = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (benutzer.isEmpty())
-        benutzer = QDir::home().filePath(QStringLiteral(".config/quadrimundo"));
+        benutzer = QDir::home().filePath(QStringLiteral(".config/Quadrimundo"));
     QDir().mkpath(benutzer);
     return benutzer;
 }
