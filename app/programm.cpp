@@ -68,7 +68,8 @@ void TProgramm::starten(const std::function<void(int)> &beobachter)
     m_aboutBox->schritt();
     gemeldet(5);
 
-    // 6.
+    // 6. The clock shows at once, not half a second later.
+    m_hauptfenster->Timer1Timer();
     m_hauptfenster->show();
     gemeldet(6);
 
