@@ -486,7 +486,6 @@ void THauptfenster::statusleisteAnlegen()
 
 void THauptfenster::schriftenSkalieren(double faktor)
 {
-    m_schriftfaktor = faktor;
     for (const auto &[widget, punkt] : std::as_const(m_skalierteSchriften)) {
         QFont f = widget->font();
         f.setPointSizeF(std::max(4.0, punkt * faktor));
@@ -515,11 +514,6 @@ void THauptfenster::FormResize()
     m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
     Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
     AnzeigePaint();
-}
-
-void THauptfenster::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
 }
 
 bool THauptfenster::eventFilter(QObject *watched, QEvent *event)

@@ -164,7 +164,6 @@ public:
     QCursor CursorZoomOut;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -183,13 +182,12 @@ private:
     QActionGroup *m_spielartGruppe = nullptr;
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
-    QToolButton *m_toolButton12 = nullptr;
-    double m_schriftfaktor = 1.0;
-    struct Schrift;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
 
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();
+    /// Command of an exercise kind: new run of that kind, its item (and tool button) checked.
+    void spielartBefehl(uint8_t art, QAction *menuepunkt);
     void textfeldSetzen(const QStringList &zeilen);
     void textfeldZeileErsetzen(int index, const QString &zeile);
     void protokollEintragen(const QString &zeile);

@@ -172,44 +172,38 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
     AnzeigePaint();
 }
 
-void THauptfenster::Punkt_anklicken_MenueClick()
+void THauptfenster::spielartBefehl(uint8_t art, QAction *menuepunkt)
 {
-    Spiel_initalisieren(1);
-    Punkt_anklicken_Menue->setChecked(true);
+    Spiel_initalisieren(art);
+    // The kind's tool button is pressed; being grouped, the others are released.
+    menuepunkt->setChecked(true);
     m_z.Versuche = 0;
     m_z.Treffer = 0;
+}
+
+void THauptfenster::Punkt_anklicken_MenueClick()
+{
+    spielartBefehl(1, Punkt_anklicken_Menue);
 }
 
 void THauptfenster::Koordinaten_eingeben_MenueClick()
 {
-    Spiel_initalisieren(2);
-    Koordinaten_eingeben_Menue->setChecked(true);
-    m_z.Versuche = 0;
-    m_z.Treffer = 0;
+    spielartBefehl(2, Koordinaten_eingeben_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Winkel_MenueClick()
 {
-    Spiel_initalisieren(3);
-    Punkt_suchen_Winkel_Menue->setChecked(true);
-    m_z.Versuche = 0;
-    m_z.Treffer = 0;
+    spielartBefehl(3, Punkt_suchen_Winkel_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Entfernung_MenueClick()
 {
-    Spiel_initalisieren(4);
-    Punkt_suchen_Entfernung_Menue->setChecked(true);
-    m_z.Versuche = 0;
-    m_z.Treffer = 0;
+    spielartBefehl(4, Punkt_suchen_Entfernung_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Sektor_MenueClick()
 {
-    Spiel_initalisieren(5);
-    Punkt_suchen_Sektor_Menue->setChecked(true);
-    m_z.Versuche = 0;
-    m_z.Treffer = 0;
+    spielartBefehl(5, Punkt_suchen_Sektor_Menue);
 }
 
 // ---- Helpers of a running answer ------------------------------------------------------
