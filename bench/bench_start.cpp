@@ -1,55 +1,94 @@
 // Start-up of the whole program (all windows created, settings and highscore file read,
-// main window shown) against a bare QMainWindow shown in the same run.
+// main window shown) against a bare QApplication + QMainWindow shown.
+//
+// Both are measured as whole processes started from this program (entry, libraries, platform
+// plugin, fonts and all), since a second start inside one process finds Qt warmed up and
+// says little about what a pupil waits for. The same binary plays both parts:
+//   bench_start --nur-leer                 bare QApplication + QMainWindow
+//   bench_start --nur-programm ORDNER      Quadrimundo's start-up in a scratch folder
+#include "app/anwendung.h"
+#include "app/meldung.h"
 #include "app/programm.h"
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-static void BM_LeeresHauptfenster(benchmark::State &state)
+#include <cstring>
+
+namespace {
+
+QString g_selbst;
+
+int leerStarten(int argc, char **argv)
+{
+    QApplication anwendung(argc, argv);
+    QMainWindow fenster;
+    fenster.resize(632, 480);
+    fenster.show();
+    QCoreApplication::processEvents();
+    return fenster.isVisible() ? 0 : 1;
+}
+
+int programmStarten(int argc, char **argv, const char *ordner)
+{
+    TAnwendung anwendung(argc, argv);
+    QDir::setCurrent(QString::fromLocal8Bit(ordner));
+    // A missing highscore file would stop start-up at its message; the caller prepares one.
+    setzeMeldungsbeantworter([](const Meldung &) { return QMessageBox::Ok; });
+    TProgramm programm(QDir(QString::fromLocal8Bit(ordner)).filePath(QStringLiteral("system")));
+    programm.starten();
+    QCoreApplication::processEvents();
+    return programm.hauptfenster().isVisible() ? 0 : 1;
+}
+
+void prozessMessen(benchmark::State &state, const QStringList &argumente)
 {
     for (auto _ : state) {
-        QMainWindow fenster;
-        fenster.resize(632, 480);
-        fenster.show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(fenster.isVisible());
+        QProcess prozess;
+        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess.start(g_selbst, argumente);
+        if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) {
+            state.SkipWithError("start failed");
+            return;
+        }
     }
 }
-BENCHMARK(BM_LeeresHauptfenster)->Unit(benchmark::kMillisecond);
 
-static void BM_Programmstart(benchmark::State &state)
+} // namespace
+
+static void BM_LeeresHauptfenster_Prozess(benchmark::State &state)
+{
+    prozessMessen(state, {QStringLiteral("--nur-leer")});
+}
+BENCHMARK(BM_LeeresHauptfenster_Prozess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_Programmstart_Prozess(benchmark::State &state)
 {
     QTemporaryDir ordner;
     QDir(ordner.path()).mkpath(QStringLiteral("system"));
-    const QString alt = QDir::currentPath();
-    QDir::setCurrent(ordner.path());
-    // The first start recreates the missing highscore file; answer its message once.
-    setzeMeldungsbeantworter([](const Meldung &) { return QMessageBox::Ok; });
-    {
-        TProgramm vorlauf(ordner.filePath(QStringLiteral("system")));
-        vorlauf.starten();
-    }
-    for (auto _ : state) {
-        TProgramm programm(ordner.filePath(QStringLiteral("system")));
-        programm.starten();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(programm.hauptfenster().isVisible());
-    }
-    setzeMeldungsbeantworter({});
-    QDir::setCurrent(alt);
+    // One start beforehand creates the highscore file and the settings, as on a used PC.
+    QProcess::execute(g_selbst, {QStringLiteral("--nur-programm"), ordner.path()});
+    prozessMessen(state, {QStringLiteral("--nur-programm"), ordner.path()});
 }
-BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Programmstart_Prozess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication anwendung(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && std::strcmp(argv[1], "--nur-leer") == 0)
+        return leerStarten(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--nur-programm") == 0)
+        return programmStarten(argc, argv, argv[2]);
+
+    QCoreApplication anwendung(argc, argv);
+    g_selbst = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
