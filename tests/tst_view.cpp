@@ -455,9 +455,14 @@ void TestView::zoomziel_data()
     // range before y is worked out; y still uses the clicked point (g = 248/495).
     QTest::newRow("heraus am Bereichsanfang") << QList<int>{0, 0, 40, 40} << QList<int>{20, 20, 20, 20} << -1
                                               << QList<int>{0, 0, 46, 46};
-    // A narrow view at the range's end: 95 + 6 = 101 and 99 − 6 = 93 cross; the view stays inside.
-    QTest::newRow("bleibt im Bereich") << QList<int>{95, 0, 99, 99} << QList<int>{97, 50, 97, 50} << 1
-                                       << QList<int>{93, 6, 99, 93};
+    // Views narrower than the step: the sides would cross (95 + 6 = 101 against 99 − 6 = 93,
+    // 50 + 3 = 53 against 55 − 9 = 46) and the view would grow; instead both stop at the
+    // clicked point, which keeps one neighbour. View 95..99: 123.75 pixels per unit, point 97
+    // at 282 (f = 247/495); view 50..55: 99 pixels per unit, point 51 at 134 (f = 0.2).
+    QTest::newRow("hinein am Bereichsende, schmal") << QList<int>{95, 0, 99, 99} << QList<int>{97, 50, 97, 50} << 1
+                                                    << QList<int>{97, 6, 98, 93};
+    QTest::newRow("hinein, schmal") << QList<int>{50, 0, 55, 99} << QList<int>{51, 50, 51, 50} << 1
+                                    << QList<int>{51, 6, 52, 93};
 }
 
 void TestView::zoomziel()
