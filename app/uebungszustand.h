@@ -119,7 +119,7 @@ struct Uebungszustand
     bool Hilfe_benutzt = false;
     bool Gummiband_aktiv = false;
     Gummibandrechteck Gummiband;
-    int32_t Zoomrichtung = 1;
+    int32_t Zoomrichtung = 0; ///< +1 zoom in, -1 out, as the last left or right zoom press set it
     bool Programmstart = false;
 
     /// Colour/hatch pair index for the next sector figure.
