@@ -34,12 +34,14 @@ public:
     static bool wertZulaessig(const QByteArray &wert);
 
     /// Reads a file; a missing file is an empty one. False with a German reason in `fehler`
-    /// when the file exists but cannot be read.
+    /// when the file exists but cannot be read, or is a symbolic link or no plain file.
     static bool laden(const QString &pfad, IniDatei &ziel, QString *fehler = nullptr);
 
     /// Changes the file on disk: under a lock file beside it, re-reads it, lets `aendern`
-    /// change it and writes it whole or not at all. False with a German reason in `fehler`
-    /// when it cannot be read, locked or written, or when `aendern` returns false.
+    /// change it and replaces it whole (a new file renamed over the old one). False with a
+    /// German reason in `fehler`, and nothing written, when it cannot be read, locked or
+    /// written, when it or its lock file is a symbolic link or no plain file, or when
+    /// `aendern` returns false.
     static bool aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern,
                         QString *fehler = nullptr);
 

@@ -24,6 +24,10 @@
 
 #include <memory>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> codes)
@@ -122,6 +126,11 @@ private slots:
     void iniDateiHaeltVerschluesselteNamen();
     void iniDateiLehntUnlesbaresAb();
     void speicherGibtJedenTextUnveraendertZurueck();
+    void schreibenErsetztDieDateiGanz();
+    void nichtsDurchUntergeschobeneEintraege_data();
+    void nichtsDurchUntergeschobeneEintraege();
+    void verwaisteSperreBlockiertNicht_data();
+    void verwaisteSperreBlockiertNicht();
 
     // Password majority
     void loadPassEntscheidetNachMehrheit_data();
@@ -299,6 +308,105 @@ void TestSettings::speicherGibtJedenTextUnveraendertZurueck()
     QCOMPARE(z, -12);
     QVERIFY(!zahlen.liesGanzzahl(QStringLiteral("Text"), z));
     QVERIFY(!zahlen.liesGanzzahl(QStringLiteral("Fehlt"), z));
+}
+
+// A write never rewrites the old file in place (a crash would leave it cut short): a second
+// name of the old file keeps the old content, and nothing but the file stays behind. In a
+// folder every user may write, the file stays writable for the next user.
+void TestSettings::schreibenErsetztDieDateiGanz()
+{
+    Testordner ordner;
+    QDir system(ordner.systemordner());
+    QVERIFY(QFile::setPermissions(system.path(), QFileDevice::Permissions(0x7777)));
+    const QString pfad = system.filePath(QStringLiteral("Win.ini"));
+    QVERIFY(IniDatei::wertSchreiben(pfad, "a", "b", "1"));
+    QVERIFY(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(system.filePath(QStringLiteral("alt"))).constData()) == 0);
+    QVERIFY(IniDatei::wertSchreiben(pfad, "a", "b", "2"));
+    QCOMPARE(dateiinhalt(system.filePath(QStringLiteral("alt"))), QByteArray("[a]\nb=1\n"));
+    QCOMPARE(dateiinhalt(pfad), QByteArray("[a]\nb=2\n"));
+    const QStringList dateien = system.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(QSet<QString>(dateien.begin(), dateien.end()), (QSet<QString>{QStringLiteral("Win.ini"), QStringLiteral("alt")}));
+    const auto jeder = QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QCOMPARE(QFile::permissions(pfad) & jeder, jeder);
+}
+
+// A pupil may put anything into the shared folder under the name of a file or of its lock
+// file: a link to another user's file must not be written through, a pipe must not make the
+// program hang. The place is refused with a message naming it; the other places still work.
+void TestSettings::nichtsDurchUntergeschobeneEintraege_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("Verweis als Speicher") << QString::fromLatin1(Einstellungsspeicher::Dateiname) << false;
+    QTest::newRow("Verweis als Win.ini") << QStringLiteral("Win.ini") << false;
+    QTest::newRow("Verweis als Quadrimundo.ini") << QStringLiteral("Quadrimundo.ini") << false;
+    QTest::newRow("Verweis als Sperrdatei") << QStringLiteral("Quadrimundo.ini.lock") << false;
+    QTest::newRow("Pipe als Win.ini") << QStringLiteral("Win.ini") << true;
+}
+
+void TestSettings::nichtsDurchUntergeschobeneEintraege()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, pipe);
+    Testordner ordner;
+    const QString opfer = ordner.datei(QStringLiteral("opfer.txt"));
+    {
+        QFile f(opfer);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Briefe der Lehrerin");
+    }
+    {
+        Passwortdateien orte(ordner.systemordner());
+        QVERIFY(SavePass(orte, QStringLiteral("ALT")));
+    }
+    const QString eintrag = QDir(ordner.systemordner()).filePath(name);
+    QFile::remove(eintrag);
+    if (pipe)
+        QVERIFY(::mkfifo(QFile::encodeName(eintrag).constData(), 0666) == 0);
+    else
+        QVERIFY(QFile::link(opfer, eintrag));
+
+    Passwortdateien orte(ordner.systemordner());
+    QVERIFY(!SavePass(orte, QStringLiteral("NEU")));
+    const Passwortladung ladung = LoadPass(orte);
+    QCOMPARE(ladung.passwort, QStringLiteral("NEU"));
+    QVERIFY(ladung.reparaturGescheitert);
+    QVERIFY(!orte.fehler.isEmpty());
+    for (const QString &f : std::as_const(orte.fehler))
+        QVERIFY2(f.contains(QLatin1Char('"') + eintrag + QLatin1Char('"')), qPrintable(f));
+    QCOMPARE(dateiinhalt(opfer), QByteArray("Briefe der Lehrerin"));
+    QCOMPARE(QFileInfo(eintrag).isSymLink(), !pipe);
+}
+
+// A lock file left by a crashed program blocks only until it is stale; a live one is kept.
+// The test holds a lock on the file, as root may remove any other: so QLockFile cannot
+// remove it, as with another user's lock file.
+void TestSettings::verwaisteSperreBlockiertNicht_data()
+{
+    QTest::addColumn<int>("alterSekunden");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("verwaist") << 3600 << true;
+    QTest::newRow("frisch") << 0 << false;
+}
+
+void TestSettings::verwaisteSperreBlockiertNicht()
+{
+    QFETCH(int, alterSekunden);
+    QFETCH(bool, geschrieben);
+    Testordner ordner;
+    const QString pfad = QDir(ordner.systemordner()).filePath(QStringLiteral("Win.ini"));
+    QFile sperre(pfad + QStringLiteral(".lock"));
+    QVERIFY(sperre.open(QIODevice::WriteOnly));
+    sperre.write("999999999\nquadrimundo\nanderer-rechner\n");
+    sperre.flush();
+    QVERIFY(sperre.setFileTime(QDateTime::currentDateTime().addSecs(-alterSekunden), QFileDevice::FileModificationTime));
+    QVERIFY(::flock(sperre.handle(), LOCK_EX | LOCK_NB) == 0);
+
+    QString fehler;
+    QCOMPARE(IniDatei::wertSchreiben(pfad, "a", "b", "1", &fehler), geschrieben);
+    QCOMPARE(dateiinhalt(pfad), geschrieben ? QByteArray("[a]\nb=1\n") : QByteArray());
+    if (!geschrieben)
+        QVERIFY2(fehler.contains(QStringLiteral("gesperrt")), qPrintable(fehler));
 }
 
 // ---- Password majority ---------------------------------------------------------------
