@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&qtDeutsch);
 
     TProgramm programm(systemordnerWaehlen());
-    programm.starten();
+    if (!programm.starten())
+        return 1;
     return anwendung.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/anwendung.h"
 #include "app/hauptfenster.h"
+#include "app/meldung.h"
 #include "auxiliary/aboutbox.h"
 #include "score/highscore.h"
 #include "score/highscoretabelle.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QProgressBar>
+
+#include <stdexcept>
 
 TProgramm::TProgramm(const QString &systemordner)
     : m_systemordner(systemordner), m_zustand(std::make_unique<Uebungszustand>())
@@ -24,7 +27,29 @@ TProgramm::~TProgramm()
     m_hauptfenster.reset();
 }
 
-void TProgramm::starten(const std::function<void(int)> &beobachter)
+bool TProgramm::starten(const std::function<void(int)> &beobachter)
+{
+    // The event loop does not run yet, so nothing else would catch an error here: the
+    // program would abort without a word.
+    auto melden = [this](const std::exception &fehler) {
+        if (m_hauptfenster)
+            m_hauptfenster->AppException(fehler);
+        else
+            meldungZeigen(nullptr, QMessageBox::Critical, QApplication::applicationName(),
+                          QString::fromUtf8(fehler.what()));
+    };
+    try {
+        startschritte(beobachter);
+        return true;
+    } catch (const std::exception &fehler) {
+        melden(fehler);
+    } catch (...) {
+        melden(std::runtime_error("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+void TProgramm::startschritte(const std::function<void(int)> &beobachter)
 {
     auto gemeldet = [&](int schritt) {
         if (beobachter)

@@ -28,14 +28,17 @@ public:
 
     /// Start-up: main window, splash, the other windows (stepping the bar after each),
     /// main window shown, splash closed. `beobachter` (tests) is called after each step
-    /// with its number 2..7.
-    void starten(const std::function<void(int schritt)> &beobachter = {});
+    /// with its number 2..7. An error on the way is shown like one escaping a handler;
+    /// then the result is false and the program must end.
+    bool starten(const std::function<void(int schritt)> &beobachter = {});
 
     Uebungszustand &zustand() { return *m_zustand; }
     Highscorezustand &highscore() { return m_highscore; }
     THauptfenster &hauptfenster() { return *m_hauptfenster; }
 
 private:
+    void startschritte(const std::function<void(int schritt)> &beobachter);
+
     QString m_systemordner;
     std::unique_ptr<Uebungszustand> m_zustand; // large: 40k point records
     Highscorezustand m_highscore;

@@ -269,6 +269,20 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
 
 void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
 {
+    // During start-up no event loop runs yet: the error is shown the same way, and the
+    // caller is told to end the program.
+    {
+        TProgramm programm(m_ordner->systemordner());
+        const bool gelungen = programm.starten([](int schritt) {
+            if (schritt == 5)
+                throw std::runtime_error("Einstellungen nicht lesbar");
+        });
+        QVERIFY(!gelungen);
+        QCOMPARE(m_meldungen->texte().last(), QStringLiteral("Einstellungen nicht lesbar"));
+        QCOMPARE(m_meldungen->meldungen.last().titel, QStringLiteral("Quadrimundo"));
+        QCOMPARE(m_meldungen->meldungen.last().symbol, QMessageBox::Critical);
+    }
+
     auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance());
     QVERIFY(anwendung);
     THauptfenster &hf = gestartet();
@@ -287,7 +301,7 @@ void TestApp::infoZeigtVersionOhneFortschrittsbalken()
 {
     THauptfenster &hf = gestartet();
     TAboutBox *about = hf.fenster().AboutBox;
-    QCOMPARE(about->Version->text(), QStringLiteral("Version 0.01").replace(QLatin1String("0.01"), QLatin1String("1.00")));
+    QCOMPARE(about->Version->text(), QStringLiteral("Version 1.00"));
     about->Version->setText(QStringLiteral("Version 0.01"));
     beiNaechstemDialog([about](QWidget *modal) {
         QCOMPARE(modal, about);
