@@ -478,6 +478,11 @@ void THauptfenster::Y_KoordinateKeyPress(QChar Key)
         && !(imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)))
         return;
     fokusAuf(x_Koordinate);
+    // In zoom mode a press opens a rubber band, and a typed guess has no release to close
+    // it: the band would stay open, refuse every later answer and zoom at the next release.
+    // The guess is refused like a click in zoom mode.
+    if (Ausschnittzoomen1->isChecked())
+        return;
     const Punktinfo &p = m_z.Punkte(x, y);
     AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
 }

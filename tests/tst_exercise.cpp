@@ -720,9 +720,13 @@ void TestExercise::keineAntwort_data()
     QTest::addColumn<int>("art");
     QTest::addColumn<int>("knopf");
     QTest::addColumn<bool>("zoom");
-    QTest::newRow("right button") << 3 << int(Qt::RightButton) << false;
-    QTest::newRow("rubber band") << 4 << int(Qt::LeftButton) << true;
-    QTest::newRow("kind 2") << 2 << int(Qt::LeftButton) << false;
+    QTest::addColumn<bool>("getippt"); // the target typed into the fields instead of clicked
+    QTest::newRow("right button") << 3 << int(Qt::RightButton) << false << false;
+    QTest::newRow("rubber band") << 4 << int(Qt::LeftButton) << true << false;
+    QTest::newRow("kind 2") << 2 << int(Qt::LeftButton) << false << false;
+    // No release ever follows a typed guess: a rubber band opened by it would stay open,
+    // refuse every later answer and zoom at the next release.
+    QTest::newRow("typed in zoom mode") << 5 << int(Qt::LeftButton) << true << true;
 }
 
 void TestExercise::keineAntwort()
@@ -730,20 +734,30 @@ void TestExercise::keineAntwort()
     QFETCH(int, art);
     QFETCH(int, knopf);
     QFETCH(bool, zoom);
+    QFETCH(bool, getippt);
     QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
-                           hf().Punkt_suchen_Entfernung_Menue};
+                           hf().Punkt_suchen_Entfernung_Menue, hf().Punkt_suchen_Sektor_Menue};
     kommando[art]->trigger();
     if (zoom)
         hf().Ausschnittzoomen1->trigger();
     const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
-    hf().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+    if (getippt) {
+        hf().x_Koordinate->setEnabled(true);
+        hf().Y_Koordinate->setEnabled(true);
+        hf().x_Koordinate->setText(QString::number(z().Ziel_X));
+        hf().Y_Koordinate->setText(QString::number(z().Ziel_Y));
+        hf().Y_Koordinate->setFocus();
+        QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    } else {
+        hf().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+    }
     QCOMPARE(int(z().Versuche), 0);
     QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Beschaeftigt);
-    if (zoom) {
-        QVERIFY(z().Gummiband_aktiv);
+    QVERIFY(z().Spiel_aktiv == (art != 2));
+    QCOMPARE(z().Gummiband_aktiv, zoom && !getippt);
+    if (z().Gummiband_aktiv)
         hf().AnzeigeMouseUp(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
-    }
 }
 
 void TestExercise::spielart2TrefferUndFehler()
