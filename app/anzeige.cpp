@@ -2,13 +2,46 @@
 
 #include "app/hauptfenster.h"
 
+#include <QAccessibleWidget>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+/// A picture says nothing to a screen reader: it describes itself by the current task,
+/// read when asked, since the exercises change the task's labels at any time.
+class TAnzeigeZugang : public QAccessibleWidget
+{
+public:
+    explicit TAnzeigeZugang(TAnzeige *anzeige) : QAccessibleWidget(anzeige, QAccessible::Graphic) {}
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Description)
+            return static_cast<const TAnzeige *>(widget())->aufgabe();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface *anzeigeZugang(const QString &, QObject *objekt)
+{
+    if (auto *anzeige = qobject_cast<TAnzeige *>(objekt))
+        return new TAnzeigeZugang(anzeige);
+    return nullptr;
+}
+
+} // namespace
 
 TAnzeige::TAnzeige(THauptfenster &hauptfenster, QWidget *parent)
     : QWidget(parent), m_hauptfenster(hauptfenster)
 {
+    static const bool zugangAngemeldet = [] {
+        QAccessible::installFactory(anzeigeZugang);
+        return true;
+    }();
+    Q_UNUSED(zugangAngemeldet);
     setObjectName(QStringLiteral("Anzeige"));
+    setAccessibleName(QStringLiteral("Koordinatensystem"));
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from `Anzeigebild`
     setMouseTracking(true);
     setCursor(Qt::ForbiddenCursor);
@@ -42,4 +75,14 @@ void TAnzeige::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_hauptfenster.FormResize();
+}
+
+QString TAnzeige::aufgabe() const
+{
+    QStringList teile;
+    for (const QLabel *l : {m_hauptfenster.Titel, m_hauptfenster.Anweisung, m_hauptfenster.Punkt,
+                            m_hauptfenster.Anweisung2})
+        if (l && !l->text().simplified().isEmpty())
+            teile << l->text().simplified();
+    return teile.join(QLatin1Char(' '));
 }

@@ -11,6 +11,9 @@ class TAnzeige : public QWidget
 public:
     explicit TAnzeige(THauptfenster &hauptfenster, QWidget *parent = nullptr);
 
+    /// The task shown beside the picture, in one line: what a screen reader tells about it.
+    QString aufgabe() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

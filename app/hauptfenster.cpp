@@ -398,16 +398,17 @@ void THauptfenster::seitenleisteAnlegen()
     Punkt = label(QStringLiteral("Punkt"), Panel2);
     Punkt->setWordWrap(false);
     Anweisung2 = label(QStringLiteral("Anweisung2"), Panel2);
-    auto feld = [this](const QString &name) {
+    auto feld = [this](const QString &name, const QString &vorlesen) {
         auto *e = new QLineEdit(QStringLiteral("0"), this);
         e->setObjectName(name);
+        e->setAccessibleName(vorlesen); // no label stands beside the fields
         e->setMaxLength(4);
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
         return e;
     };
-    x_Koordinate = feld(QStringLiteral("x_Koordinate"));
-    Y_Koordinate = feld(QStringLiteral("Y_Koordinate"));
+    x_Koordinate = feld(QStringLiteral("x_Koordinate"), QStringLiteral("x-Koordinate"));
+    Y_Koordinate = feld(QStringLiteral("Y_Koordinate"), QStringLiteral("y-Koordinate"));
     auto *punktzeile = new TPunktzeile(Punkt, x_Koordinate, Y_Koordinate, Panel2);
     p2->addWidget(Titel);
     p2->addWidget(Anweisung);

@@ -7,8 +7,10 @@
 #include "auxiliary/aboutbox.h"
 #include "testhilfe.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -237,6 +239,18 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     QVERIFY(hf.Bereich_0_9->isChecked());
     QVERIFY(hf.Punkt_anklicken_Menue->isChecked());
     QVERIFY(z.Spiel_aktiv);
+
+    // A screen reader hears what the picture is and the task beside it, as it stands now.
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(hf.Anzeige);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
+    const QString aufgabe = zugang->text(QAccessible::Description);
+    QVERIFY2(aufgabe.startsWith(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
+    QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
+    hf.Punkt->setText(QStringLiteral("( 7 / 8 )"));
+    QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf.x_Koordinate)->text(QAccessible::Name),
+             QStringLiteral("x-Koordinate"));
 }
 
 void TestApp::groessenaenderungBehaeltLaufUndUhr()
