@@ -774,7 +774,12 @@ void TestExercise::spielart2TrefferUndFehler()
     QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
     tippen(hf().Y_Koordinate, QStringLiteral("3"));
     QCOMPARE(hf().Y_Koordinate->text(), QStringLiteral("3"));
+    // Zoomed into a corner that keeps the range's left and lower edge: the next target
+    // could lie outside it.
+    hf().Zoomen(0, 0, 5, 5);
     QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_Y_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Ende}),
+             (QList<int>{0, 0, 9, 9}));
     // Hit: "Richtig" at once, the input free, the hit count a second later.
     QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
     QCOMPARE(int(z().Treffer), 1);
