@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -271,6 +272,16 @@ void malen(QPainter &p, const QRectF &rahmen, int index)
 QIcon bild(int index)
 {
     return QIcon(new TBildmaschine(index));
+}
+
+QIcon symbol(int index)
+{
+    static const std::pair<int, const char *> thema[] = {
+        {5, "zoom-in"}, {6, "zoom-fit-best"}, {7, "application-exit"}, {9, "document-print"}, {14, "document-new"}};
+    for (const auto &[nummer, name] : thema)
+        if (nummer == index)
+            return QIcon::fromTheme(QString::fromLatin1(name), bild(index));
+    return bild(index);
 }
 
 QIcon programmsymbol()
