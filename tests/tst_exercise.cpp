@@ -81,6 +81,7 @@ private slots:
     void einrichtungJeSpielart_data();
     void einrichtungJeSpielart();
     void neuOhneSpielartSchreibtKeineTexte();
+    void zieleErreichenBeideGrenzenDesBereichs();
     void spielart2BeimStartLaesstDenFokus();
     void mengeSchraffierenSchaltetEinmal();
     void spielart1EndetNachMaxVersucheKlicks();
@@ -557,6 +558,22 @@ void TestExercise::neuOhneSpielartSchreibtKeineTexte()
     QVERIFY(zustand.Spiel_aktiv);
     QCOMPARE(zustand.X_Ende, 9); // the first run sets the range 0..9
     QVERIFY(fenster.Bereich_0_9->isChecked());
+}
+
+void TestExercise::zieleErreichenBeideGrenzenDesBereichs()
+{
+    hf().Bereich_m9_9->trigger();
+    hf().Punkt_suchen_Sektor_Menue->trigger();
+    QSet<int> xs, ys;
+    // 19 values per axis: after 1000 runs a missing edge is no accident.
+    for (int i = 0; i < 1000 && (xs.size() < 19 || ys.size() < 19); ++i) {
+        hf().Neu->trigger();
+        QVERIFY(z().Ziel_X >= -9 && z().Ziel_X <= 9 && z().Ziel_Y >= -9 && z().Ziel_Y <= 9);
+        xs.insert(z().Ziel_X);
+        ys.insert(z().Ziel_Y);
+    }
+    QVERIFY(xs.contains(-9) && xs.contains(9));
+    QVERIFY(ys.contains(-9) && ys.contains(9));
 }
 
 void TestExercise::spielart2BeimStartLaesstDenFokus()
