@@ -312,6 +312,7 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     const int zielX = z.Ziel_X, zielY = z.Ziel_Y;
     const uint8_t art = z.Spielart;
     const QFont vorher = hf.Titel->font();
+    hf.Zoomen(2, 3, 5, 6);
 
     hf.resize(1280, 900);
     QTest::qWait(50);
@@ -321,6 +322,10 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     QCOMPARE(z.Ziel_X, zielX);
     QCOMPARE(z.Ziel_Y, zielY);
     QVERIFY(z.Punkte(3, 4).Markiert);
+    // The zoom is dropped: the whole range fills the larger area.
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
+             (QList<int>{0, 0, 9, 9}));
+    QCOMPARE(z.Punkte(9, 0).Pixel_X, hf.Anzeige->width() - 35);
     QCOMPARE(z.Anzeigebild.size(), hf.Anzeige->size());
     // Fonts and the side panel grow with the height; the clock panel stays inside the bar.
     QVERIFY(hf.Titel->font().pointSizeF() > vorher.pointSizeF());
