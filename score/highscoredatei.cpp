@@ -5,10 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +27,37 @@ constexpr int Code_Zugriff_verweigert = 5;
 QString inAnfuehrung(const QString &text)
 {
     return QStringLiteral("\u201E%1\u201C").arg(text);
+}
+
+QString absolut(const QString &pfad)
+{
+    return QFileInfo(pfad).absoluteFilePath();
+}
+
+// The file may lie in a folder every user of the PC can write to, where anyone can plant a
+// symlink under its name pointing at a file of someone else.
+bool istVerknuepfung(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString verknuepfungsgrund(const QString &pfad)
+{
+    return QStringLiteral("%1 ist eine symbolische Verknüpfung. Damit keine fremde Datei überschrieben wird, "
+                          "schreibt Quadrimundo nicht durch eine Verknüpfung hindurch.")
+        .arg(inAnfuehrung(absolut(pfad)));
+}
+
+// Mode of a replacement: that of the file it replaces, else what a newly created file gets.
+mode_t dateirechte(const QString &pfad)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 07777;
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
 }
 
 } // namespace
@@ -153,13 +190,20 @@ Highscoredatei::Highscoredatei(QString pfad, int sperrwartezeitMs)
 
 std::optional<Lesefehler> Highscoredatei::lesen(Highscoreeintraege &daten) const
 {
-    QFile datei(m_pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(m_pfad);
+    // Not through a symlink (another user's file would end up in ours), and without blocking
+    // on a pipe planted under the file's name.
+    const int fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fehler = errno;
+    struct stat st;
+    const bool regulaer = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0 && !regulaer)
+        ::close(fd);
+    QFile datei;
+    if (!regulaer || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         int code = Code_Zugriff_verweigert;
-        if (!QFileInfo(info.absolutePath()).isDir())
+        if (!QFileInfo(QFileInfo(m_pfad).absolutePath()).isDir())
             code = Code_Verzeichnis_nicht_gefunden;
-        else if (!info.exists())
+        else if (fd < 0 && fehler == ENOENT)
             code = Code_Datei_nicht_gefunden;
         return Lesefehler{Lesefehler::Reset, code};
     }
@@ -210,21 +254,30 @@ template<typename Aenderung>
 Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
 {
     Dateiergebnis r;
-    QLockFile sperre(m_pfad + QStringLiteral(".lock"));
+    const QString sperrpfad = m_pfad + QStringLiteral(".lock");
+    for (const QString &p : {m_pfad, sperrpfad}) {
+        if (istVerknuepfung(p)) {
+            r.status = Dateiergebnis::Schreibfehler;
+            r.meldung = QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
+                            .arg(inAnfuehrung(absolut(m_pfad)), verknuepfungsgrund(p));
+            return r;
+        }
+    }
+    QLockFile sperre(sperrpfad);
     if (!sperre.tryLock(m_sperrwartezeitMs)) {
         if (sperre.error() == QLockFile::LockFailedError) {
             r.status = Dateiergebnis::Gesperrt;
             r.meldung = QStringLiteral("Die Highscoredatei %1 wird gerade von einem anderen Programm benutzt.\r"
                                        "Bitte einen Moment warten und es dann noch einmal versuchen.")
-                            .arg(inAnfuehrung(QFileInfo(m_pfad).absoluteFilePath()));
+                            .arg(inAnfuehrung(absolut(m_pfad)));
         } else {
             r.status = Dateiergebnis::Schreibfehler;
             QString grund = grundFuerOrdner();
             if (grund.isEmpty())
                 grund = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.")
-                            .arg(inAnfuehrung(QFileInfo(m_pfad + QStringLiteral(".lock")).absoluteFilePath()));
+                            .arg(inAnfuehrung(absolut(sperrpfad)));
             r.meldung = QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-                            .arg(inAnfuehrung(QFileInfo(m_pfad).absoluteFilePath()), grund);
+                            .arg(inAnfuehrung(absolut(m_pfad)), grund);
         }
         lesen(r.daten);
         return r;
@@ -242,38 +295,45 @@ Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
 
 QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
 {
-    // The file is replaced only once it has been written completely: a full disk or a
-    // lost network folder leaves the old file as it was.
-    QSaveFile datei(m_pfad);
-    const QByteArray bytes = highscoreBytes(daten);
-    // Unbuffered, so a short write (full disk, size limit) shows here rather than being
-    // lost in the flush inside commit().
-    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QString grund;
-    if (!ok) {
+    const QFileInfo info(m_pfad);
+    if (istVerknuepfung(m_pfad))
+        grund = verknuepfungsgrund(m_pfad);
+    else if (info.exists() && !info.isWritable())
+        grund = QStringLiteral("Die Datei ist schreibgeschützt.");
+    if (!grund.isEmpty())
+        return QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
+            .arg(inAnfuehrung(info.absoluteFilePath()), grund);
+
+    // Written completely under a temporary name beside the file, then renamed over it: a full
+    // disk or a lost network folder leaves the old file whole. rename() replaces a symlink
+    // planted in the meantime rather than writing to where it points, as QSaveFile would.
+    QTemporaryFile neu(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!neu.open()) {
         grund = grundFuerOrdner();
-        const QFileInfo info(m_pfad);
-        if (grund.isEmpty() && info.exists() && !info.isWritable())
-            grund = QStringLiteral("Die Datei ist schreibgeschützt.");
+        if (grund.isEmpty())
+            grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(neu.errorString());
     } else {
-        qint64 geschrieben = 0;
-        while (ok && geschrieben < bytes.size()) {
-            const qint64 n = datei.write(bytes.constData() + geschrieben, bytes.size() - geschrieben);
-            ok = n > 0;
-            geschrieben += n;
+        const QByteArray bytes = highscoreBytes(daten);
+        // Readable for everybody who shares the file, like a file created directly.
+        bool ok = ::fchmod(neu.handle(), dateirechte(m_pfad)) == 0;
+        ok = ok && neu.write(bytes) == bytes.size() && neu.flush() && ::fsync(neu.handle()) == 0;
+        if (ok) {
+            neu.close();
+            ok = std::rename(QFile::encodeName(neu.fileName()).constData(),
+                             QFile::encodeName(info.absoluteFilePath()).constData())
+                 == 0;
         }
-        ok = ok && datei.commit();
-        if (!ok) {
-            grund = QStringLiteral("Fehler beim Schreiben: %1").arg(datei.errorString());
-            datei.cancelWriting();
+        const int fehler = errno;
+        if (ok) {
+            neu.setAutoRemove(false);
+            return {};
         }
+        grund = QStringLiteral("Fehler beim Schreiben: %1")
+                    .arg(neu.error() != QFileDevice::NoError ? neu.errorString() : qt_error_string(fehler));
     }
-    if (ok)
-        return {};
-    if (grund.isEmpty())
-        grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(datei.errorString());
     return QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-        .arg(inAnfuehrung(QFileInfo(m_pfad).absoluteFilePath()), grund);
+        .arg(inAnfuehrung(info.absoluteFilePath()), grund);
 }
 
 QString Highscoredatei::grundFuerOrdner() const

@@ -56,7 +56,8 @@ struct Dateiergebnis
         Geschrieben,       ///< the file holds `daten`
         Unveraendert,      ///< nothing needed writing (file usable, or entry reached no place)
         Gesperrt,          ///< another program held the file too long; nothing written
-        Schreibfehler,     ///< creating or writing failed; the old file is left whole
+        Schreibfehler,     ///< creating or writing failed, or the file or its lock file is a
+                           ///< symlink; the old file is left whole
     };
     Status status = Unveraendert;
     /// German message naming the file and the reason, for `Gesperrt` and `Schreibfehler`.
@@ -75,6 +76,8 @@ struct Dateiergebnis
 /// Every change takes a lock file beside it ("<file>.lock"), re-reads under the lock and
 /// replaces the file whole, so programs sharing the file (a network folder in a classroom)
 /// lose none of each other's entries and nobody ever sees a half-written file.
+/// Neither the file nor its lock file is used through a symlink: the folder may be writable
+/// by every user of the PC, and a planted link would make one user overwrite another's file.
 class Highscoredatei
 {
 public:
@@ -82,7 +85,8 @@ public:
 
     const QString &pfad() const { return m_pfad; }
 
-    /// Reads the first 5670 bytes into `daten`; on failure `daten` is left as it was.
+    /// Reads the first 5670 bytes into `daten`; on failure `daten` is left as it was. A symlink
+    /// or anything else that is no regular file fails with code 5.
     std::optional<Lesefehler> lesen(Highscoreeintraege &daten) const;
 
     /// Writes 210 empty records, whatever the file holds.

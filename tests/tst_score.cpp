@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Platzindex = std::array<int, 3>;
@@ -130,10 +132,13 @@ private slots:
     void fehlschlagBeimSchreibenLaesstAlteDateiGanz();
     void zweiProgrammeVerlierenKeineEintraege();
     void gesperrteDateiWirdNichtGeschrieben();
+    void durchVerknuepfungWirdNichtGeschrieben_data();
+    void durchVerknuepfungWirdNichtGeschrieben();
     void erneuernBehaeltEineInzwischenBrauchbareDatei();
 
     // The dialogs in the running program
     void startMeldetFehlendeDateiUndLegtSieAn();
+    void startMitVerknuepfterDateiLaesstFremdeDateiInRuhe();
     void laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle();
     void gespielterLaufEndetImEintragsdialog();
     void laufOhnePlatzBietetNeuesSpielAn();
@@ -359,8 +364,17 @@ void TestScore::dateiHat210DatensaetzeZu27Byte()
     Highscoreeintraege d = leereHighscoreeintraege();
     d[0] = eintrag(QStringLiteral("Erster"), 42);
     d[209] = eintrag(QStringLiteral("Letzter"), 999);
+    // Others sharing the file read it: a new file gets the usual mode, a replaced one keeps its own.
+    const auto maske = qScopeGuard([alt = ::umask(022)] { ::umask(alt); });
     QVERIFY(Highscoredatei(pfad()).leeren().ok());
     QCOMPARE(inhalt(pfad()), LeererDatensatz.repeated(210));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(pfad()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0644));
+    QCOMPARE(::chmod(QFile::encodeName(pfad()).constData(), 0664), 0);
+    QVERIFY(Highscoredatei(pfad()).leeren().ok());
+    QCOMPARE(::stat(QFile::encodeName(pfad()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
 
     const QByteArray bytes = highscoreBytes(d);
     QCOMPARE(bytes.size(), 5670);
@@ -388,6 +402,11 @@ void TestScore::lesefehler_data()
                                 << QStringLiteral("BlockRead Error: Unbekannter Fehler (100)");
     QTest::newRow("a folder, not a file") << QStringLiteral("ordner") << -1
                                           << QStringLiteral("Reset Error: Unbekannter Fehler (5)");
+    // Planted by another user of a shared folder: neither is read through, neither blocks.
+    QTest::newRow("symlink to a full-size file") << QStringLiteral("verknuepfung") << -1
+                                                 << QStringLiteral("Reset Error: Unbekannter Fehler (5)");
+    QTest::newRow("named pipe") << QStringLiteral("rohr") << -1
+                                << QStringLiteral("Reset Error: Unbekannter Fehler (5)");
 }
 
 void TestScore::lesefehler()
@@ -398,6 +417,9 @@ void TestScore::lesefehler()
 
     schreiben(m_ordner->datei(QStringLiteral("datei")), "x");
     QDir(m_ordner->pfad()).mkdir(QStringLiteral("ordner"));
+    schreiben(m_ordner->datei(QStringLiteral("fremd")), highscoreBytes(leereHighscoreeintraege()));
+    QVERIFY(QFile::link(m_ordner->datei(QStringLiteral("fremd")), m_ordner->datei(QStringLiteral("verknuepfung"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_ordner->datei(QStringLiteral("rohr"))).constData(), 0600), 0);
     const QString p = m_ordner->datei(relativ);
     if (dateigroesse >= 0)
         schreiben(p, LeererDatensatz.repeated(210).left(dateigroesse));
@@ -533,6 +555,57 @@ void TestScore::gesperrteDateiWirdNichtGeschrieben()
              Dateiergebnis::Geschrieben);
 }
 
+void TestScore::durchVerknuepfungWirdNichtGeschrieben_data()
+{
+    QTest::addColumn<QString>("verknuepft"); // which name is the planted symlink
+    QTest::addColumn<bool>("zielDa");        // whether the file it points at exists
+
+    QTest::newRow("file, to another's file") << QStringLiteral("highscore.dat") << true;
+    QTest::newRow("file, to a file not there yet") << QStringLiteral("highscore.dat") << false;
+    QTest::newRow("lock file, to another's file") << QStringLiteral("highscore.dat.lock") << true;
+}
+
+void TestScore::durchVerknuepfungWirdNichtGeschrieben()
+{
+    QFETCH(QString, verknuepft);
+    QFETCH(bool, zielDa);
+
+    // Another user's file, outside the shared folder.
+    QVERIFY(QDir(m_ordner->pfad()).mkdir(QStringLiteral("heim")));
+    const QString fremd = m_ordner->datei(QStringLiteral("heim/notizen.txt"));
+    const QByteArray fremdInhalt = highscoreBytes(nummerierteEintraege());
+    if (zielDa)
+        schreiben(fremd, fremdInhalt);
+    if (!verknuepft.endsWith(QStringLiteral(".lock")))
+        QFile::remove(pfad());
+    else
+        schreiben(pfad(), highscoreBytes(leereHighscoreeintraege()));
+    const QString link = m_ordner->datei(verknuepft);
+    QVERIFY(QFile::link(fremd, link));
+    const QByteArray vorher = inhalt(pfad());
+
+    const Platzindex klasse{{7, 8, 9}};
+    const std::pair<const char *, std::function<Dateiergebnis(Highscoredatei &)>> schritte[] = {
+        {"leeren", [](Highscoredatei &d) { return d.leeren(); }},
+        {"erneuern", [](Highscoredatei &d) { return d.erneuernWennUnbrauchbar(); }},
+        {"eintragen", [&](Highscoredatei &d) { return d.eintragen(klasse, eintrag(QStringLiteral("A"), 500), 500); }},
+    };
+    for (const auto &[name, schritt] : schritte) {
+        Highscoredatei datei(pfad(), 200);
+        const Dateiergebnis r = schritt(datei);
+        QVERIFY2(r.status == Dateiergebnis::Schreibfehler, name);
+        QVERIFY2(r.meldung.contains(link) && r.meldung.contains(QStringLiteral("symbolische Verknüpfung")),
+                 qPrintable(r.meldung));
+        QVERIFY2(QFileInfo(link).isSymLink(), name);
+        QCOMPARE(QFileInfo::exists(fremd), zielDa);
+        if (zielDa)
+            QCOMPARE(inhalt(fremd), fremdInhalt);
+        QCOMPARE(inhalt(pfad()), vorher);
+    }
+    QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
+             verknuepft.endsWith(QStringLiteral(".lock")) ? 2 : 1); // no temporary file left behind
+}
+
 void TestScore::erneuernBehaeltEineInzwischenBrauchbareDatei()
 {
     const QByteArray gut = highscoreBytes(nummerierteEintraege());
@@ -561,6 +634,26 @@ void TestScore::startMeldetFehlendeDateiUndLegtSieAn()
     QCOMPARE(texte.value(i + 1), QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!"));
     QCOMPARE(m_meldungen->meldungen[i].titel, QStringLiteral("Quadrimundo"));
     QCOMPARE(inhalt(pfad()), LeererDatensatz.repeated(210));
+}
+
+void TestScore::startMitVerknuepfterDateiLaesstFremdeDateiInRuhe()
+{
+    // A pupil links the highscore file of a shared folder to a teacher's file.
+    const QString fremd = m_ordner->datei(QStringLiteral("zeugnisse.txt"));
+    schreiben(fremd, "Noten");
+    QVERIFY(QFile::link(fremd, pfad()));
+
+    m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+    QVERIFY(m_programm->starten()); // goes on
+
+    const QStringList texte = m_meldungen->texte();
+    const int i = texte.indexOf(QStringLiteral("Reset Error: Unbekannter Fehler (5)"));
+    QVERIFY2(i >= 0 && texte.size() >= i + 3, qPrintable(texte.join(QLatin1Char('|'))));
+    QCOMPARE(texte[i + 1], QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!"));
+    QCOMPARE(m_meldungen->meldungen[i + 2].symbol, QMessageBox::Warning);
+    QVERIFY2(texte[i + 2].contains(pfad()) && texte[i + 2].contains(QStringLiteral("symbolische Verknüpfung")),
+             qPrintable(texte[i + 2]));
+    QCOMPARE(inhalt(fremd), QByteArray("Noten"));
 }
 
 void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
