@@ -474,6 +474,7 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
     QVERIFY2(voll.meldung.contains(pfad()), qPrintable(voll.meldung));
     QVERIFY(voll.meldung.contains(QStringLiteral("konnte nicht geschrieben werden")));
     QCOMPARE(inhalt(pfad()), alt);
+    QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files), QStringList(QStringLiteral("highscore.dat"))); // no litter
 
     // A folder that does not exist, or is a file.
     schreiben(m_ordner->datei(QStringLiteral("datei")), "x");
