@@ -315,9 +315,13 @@ QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
             grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(neu.errorString());
     } else {
         const QByteArray bytes = highscoreBytes(daten);
-        // Readable for everybody who shares the file, like a file created directly.
-        bool ok = ::fchmod(neu.handle(), dateirechte(m_pfad)) == 0;
-        ok = ok && neu.write(bytes) == bytes.size() && neu.flush() && ::fsync(neu.handle()) == 0;
+        // Readable for everybody who shares the file, like a file created directly. Only
+        // attempted: FAT or SMB folders refuse or ignore modes, and that must not stop a save.
+        (void)::fchmod(neu.handle(), dateirechte(m_pfad));
+        bool ok = neu.write(bytes) == bytes.size() && neu.flush();
+        // A network folder may report a failed write only here; no support for it is no failure.
+        if (ok && ::fsync(neu.handle()) != 0)
+            ok = errno == EINVAL || errno == EROFS || errno == ENOTSUP;
         if (ok) {
             neu.close();
             ok = std::rename(QFile::encodeName(neu.fileName()).constData(),
