@@ -1,7 +1,6 @@
 #include "settings/einstellungen.h"
 
 #include "app/hauptfenster.h"
-#include "app/anzeige.h"
 #include "app/meldung.h"
 #include "score/highscoretabelle.h"
 #include "score/highscorezustand.h"
@@ -254,12 +253,7 @@ void TEinstellungen::FormCreate()
         z.Achsenskalierung = achsenskalierung;
     }
 
-    // 10. The drawing area's background shows before the first picture is drawn.
-    if (m_hauptfenster.Anzeige) {
-        QPalette pal = m_hauptfenster.Anzeige->palette();
-        pal.setColor(QPalette::Window, z.Hintergrundfarbe.aufloesen());
-        m_hauptfenster.Anzeige->setPalette(pal);
-    }
+    // 10. The repaint also gives the drawing area the background colour.
     m_hauptfenster.Koordinatensystem_zeichnen();
     m_hauptfenster.AnzeigePaint();
 
