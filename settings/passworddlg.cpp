@@ -19,6 +19,8 @@ QLineEdit *verdecktesFeld(const QString &name, QWidget *parent)
     auto *feld = new QLineEdit(parent);
     feld->setObjectName(name);
     feld->setEchoMode(QLineEdit::Password);
+    // "*" for each character, whatever the desktop style would show.
+    feld->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     feld->setMinimumWidth(200);
     return feld;
 }

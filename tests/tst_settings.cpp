@@ -875,7 +875,11 @@ void TestSettings::passwortabfrage()
     }
     Programmlauf lauf(ordner.systemordner());
     lauf.vergessen();
-    Dialogautomat automat({[eingabe](QWidget *d) { tippenUndOk(d, "Password", eingabe, "OKBtn"); },
+    Dialogautomat automat({[eingabe](QWidget *d) {
+                               kind<QLineEdit>(d, "Password")->setText(eingabe);
+                               QCOMPARE(kind<QLineEdit>(d, "Password")->displayText(), QString(eingabe.size(), QLatin1Char('*')));
+                               kind<QPushButton>(d, "OKBtn")->click();
+                           },
                            [](QWidget *d) { kind<QPushButton>(d, "Button2")->click(); }});
     lauf.fenster().Voreinstellungen_aendernClick();
     QTRY_VERIFY(!QApplication::activeModalWidget());
