@@ -108,9 +108,15 @@ bool ersetzen(const QString &pfad, const QByteArray &inhalt, QString &grund)
         grund = neu.errorString();
         return false;
     }
-    if (neu.write(inhalt) != inhalt.size() || !neu.flush() || ::fchmod(neu.handle(), modus) != 0
-        || ::fsync(neu.handle()) != 0) {
-        grund = neu.error() != QFileDevice::NoError ? neu.errorString() : qt_error_string(errno);
+    // Only attempted: FAT or SMB folders refuse or ignore modes, and that must not stop a save.
+    (void)::fchmod(neu.handle(), modus);
+    if (neu.write(inhalt) != inhalt.size() || !neu.flush()) {
+        grund = neu.errorString();
+        return false;
+    }
+    // A network folder may report a failed write only here; no support for it is no failure.
+    if (::fsync(neu.handle()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
+        grund = qt_error_string(errno);
         return false;
     }
     // Asking for the name gives a file that was created unnamed its name in the folder.
