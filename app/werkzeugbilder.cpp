@@ -276,8 +276,10 @@ QIcon bild(int index)
 
 QIcon symbol(int index)
 {
+    // Not the zoom images: common themes draw them as faint boxes at this size, and ours
+    // match the magnifier of the zoom cursors.
     static const std::pair<int, const char *> thema[] = {
-        {5, "zoom-in"}, {6, "zoom-fit-best"}, {7, "application-exit"}, {9, "document-print"}, {14, "document-new"}};
+        {7, "application-exit"}, {9, "document-print"}, {14, "document-new"}};
     for (const auto &[nummer, name] : thema)
         if (nummer == index)
             return QIcon::fromTheme(QString::fromLatin1(name), bild(index));

@@ -8,8 +8,7 @@
 namespace Werkzeugbilder {
 QIcon bild(int index);
 /// The image of a menu item and its tool button: the desktop theme's standard icon where one
-/// fits (new, print, quit, zoom in, whole view), our own drawing otherwise and wherever the
-/// theme lacks it.
+/// fits (new, print, quit), our own drawing otherwise and wherever the theme lacks it.
 QIcon symbol(int index);
 QIcon programmsymbol();
 /// Paints image `index` into a 16 × 16 design box scaled to `rahmen`.

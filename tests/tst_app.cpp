@@ -225,9 +225,11 @@ void TestApp::standardbilderKommenAusDemSymbolthema()
     Uebungszustand z;
     THauptfenster hf(z);
     QCOMPARE(gemalt(hf.Neu->icon()), rot);
-    QCOMPARE(gemalt(hf.ToolButton(8)->icon()), rot);
-    // Print has a standard name, but this theme lacks it; the kinds never take the theme's.
+    QCOMPARE(gemalt(hf.ToolButton(15)->icon()), rot);
+    // Print has a standard name, but this theme lacks it; zoom keeps the magnifier of its
+    // cursors whatever the theme has.
     QCOMPARE(gemalt(hf.Bildschirm_ausdrucken->icon()), gemalt(Werkzeugbilder::bild(9)));
+    QCOMPARE(gemalt(hf.Ausschnittzoomen1->icon()), gemalt(Werkzeugbilder::bild(5)));
     QCOMPARE(gemalt(hf.Punkt_anklicken_Menue->icon()), gemalt(Werkzeugbilder::bild(0)));
 }
 
