@@ -16,11 +16,13 @@ bool TAnwendung::notify(QObject *empfaenger, QEvent *ereignis)
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (const std::exception &fehler) {
+        m_hatteFehler = true;
         if (m_hauptfenster)
             m_hauptfenster->AppException(fehler);
         else
             exit(1);
     } catch (...) {
+        m_hatteFehler = true;
         const std::runtime_error unbekannt("Unbekannter Fehler");
         if (m_hauptfenster)
             m_hauptfenster->AppException(unbekannt);

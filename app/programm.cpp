@@ -29,8 +29,8 @@ TProgramm::~TProgramm()
 
 bool TProgramm::starten(const std::function<void(int)> &beobachter)
 {
-    // The event loop does not run yet, so nothing else would catch an error here: the
-    // program would abort without a word.
+    // The event loop does not run yet, so nothing else would catch an error thrown here:
+    // the program would abort without a word.
     auto melden = [this](const std::exception &fehler) {
         if (m_hauptfenster)
             m_hauptfenster->AppException(fehler);
@@ -38,9 +38,13 @@ bool TProgramm::starten(const std::function<void(int)> &beobachter)
             meldungZeigen(nullptr, QMessageBox::Critical, QApplication::applicationName(),
                           QString::fromUtf8(fehler.what()));
     };
+    auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance());
+    if (anwendung)
+        anwendung->fehlerVergessen();
     try {
         startschritte(beobachter);
-        return true;
+        // An error inside a step's own event processing has been shown already.
+        return !(anwendung && anwendung->hatteFehler());
     } catch (const std::exception &fehler) {
         melden(fehler);
     } catch (...) {

@@ -28,8 +28,9 @@ public:
 
     /// Start-up: main window, splash, the other windows (stepping the bar after each),
     /// main window shown, splash closed. `beobachter` (tests) is called after each step
-    /// with its number 2..7. An error on the way is shown like one escaping a handler;
-    /// then the result is false and the program must end.
+    /// with its number 2..7. An error on the way is shown like one escaping a handler
+    /// (also one caught while a step lets events run); then the result is false and the
+    /// program must end.
     bool starten(const std::function<void(int schritt)> &beobachter = {});
 
     Uebungszustand &zustand() { return *m_zustand; }

@@ -353,6 +353,16 @@ void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
         QCOMPARE(m_meldungen->meldungen.last().titel, QStringLiteral("Quadrimundo"));
         QCOMPARE(m_meldungen->meldungen.last().symbol, QMessageBox::Critical);
     }
+    // Likewise one thrown while the splash lets events run.
+    {
+        TProgramm programm(m_ordner->systemordner());
+        const bool gelungen = programm.starten([](int schritt) {
+            if (schritt == 2)
+                QTimer::singleShot(0, [] { throw std::runtime_error("Zeichenfehler"); });
+        });
+        QVERIFY(!gelungen);
+        QVERIFY(m_meldungen->texte().contains(QStringLiteral("Zeichenfehler")));
+    }
 
     auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance());
     QVERIFY(anwendung);
