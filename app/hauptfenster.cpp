@@ -159,7 +159,7 @@ void THauptfenster::aktionenAnlegen()
         a->setStatusTip(hinweis);
         a->setToolTip(hinweis.isEmpty() ? QString(text).remove(QLatin1Char('&')) : hinweis);
         if (bild >= 0)
-            a->setIcon(Werkzeugbilder::symbol(bild));
+            a->setIcon(Werkzeugbilder::bild(bild));
         return a;
     };
 

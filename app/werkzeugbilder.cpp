@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -272,18 +271,6 @@ void malen(QPainter &p, const QRectF &rahmen, int index)
 QIcon bild(int index)
 {
     return QIcon(new TBildmaschine(index));
-}
-
-QIcon symbol(int index)
-{
-    // Not the zoom images: common themes draw them as faint boxes at this size, and ours
-    // match the magnifier of the zoom cursors.
-    static const std::pair<int, const char *> thema[] = {
-        {7, "application-exit"}, {9, "document-print"}, {14, "document-new"}};
-    for (const auto &[nummer, name] : thema)
-        if (nummer == index)
-            return QIcon::fromTheme(QString::fromLatin1(name), bild(index));
-    return bild(index);
 }
 
 QIcon programmsymbol()

@@ -7,9 +7,6 @@
 /// crisp on high-DPI screens.
 namespace Werkzeugbilder {
 QIcon bild(int index);
-/// The image of a menu item and its tool button: the desktop theme's standard icon where one
-/// fits (new, print, quit), our own drawing otherwise and wherever the theme lacks it.
-QIcon symbol(int index);
 QIcon programmsymbol();
 /// Paints image `index` into a 16 × 16 design box scaled to `rahmen`.
 void malen(class QPainter &painter, const QRectF &rahmen, int index);

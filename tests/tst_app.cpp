@@ -28,29 +28,6 @@ QImage gemalt(const QIcon &icon)
     return icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-/// Puts the icon theme of the desktop aside for a test: only `ordner` is searched for `name`.
-class Symbolthema
-{
-public:
-    Symbolthema(const QString &ordner, const QString &name)
-        : m_pfade(QIcon::themeSearchPaths()), m_name(QIcon::themeName()), m_ersatz(QIcon::fallbackThemeName())
-    {
-        QIcon::setThemeSearchPaths({ordner});
-        QIcon::setFallbackThemeName(name);
-        QIcon::setThemeName(name);
-    }
-    ~Symbolthema()
-    {
-        QIcon::setThemeSearchPaths(m_pfade);
-        QIcon::setFallbackThemeName(m_ersatz);
-        QIcon::setThemeName(m_name);
-    }
-
-private:
-    QStringList m_pfade;
-    QString m_name, m_ersatz;
-};
-
 } // namespace
 
 class TestApp : public QObject
@@ -73,7 +50,6 @@ private slots:
     void befehlstabelle_data();
     void befehlstabelle();
     void werkzeugknoepfeSpiegelnIhrenMenuepunkt();
-    void standardbilderKommenAusDemSymbolthema();
     void menueleisteHatDieBefehleInIhrerOrdnung();
     void startOrdnungZeigtSplashUndFensterZuletzt();
     void startLaesstStandardspielImBereich0bis9Laufen();
@@ -149,8 +125,6 @@ void TestApp::befehlstabelle()
     QFETCH(int, werkzeugknopf);
     QFETCH(bool, abhakbar);
 
-    // Our own images, whatever icon theme the desktop has.
-    const Symbolthema keines(m_ordner->pfad(), QStringLiteral("keines"));
     Uebungszustand z;
     THauptfenster hf(z);
     auto *aktion = hf.findChild<QAction *>(name);
@@ -205,32 +179,6 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
         folge << (a->isSeparator() ? QStringLiteral("|") : w->objectName().remove(QStringLiteral("ToolButton")));
     }
     QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 12 11 | 10 8 9 | 6 7"));
-}
-
-void TestApp::standardbilderKommenAusDemSymbolthema()
-{
-    // A theme that has only "document-new" and "zoom-in", as a red square.
-    QDir ordner(m_ordner->pfad());
-    QVERIFY(ordner.mkpath(QStringLiteral("probe/16x16/actions")));
-    QFile index(ordner.filePath(QStringLiteral("probe/index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
-    index.close();
-    QImage rot(16, 16, QImage::Format_ARGB32);
-    rot.fill(Qt::red);
-    for (const char *name : {"document-new", "zoom-in"})
-        QVERIFY(rot.save(ordner.filePath(QStringLiteral("probe/16x16/actions/%1.png").arg(QLatin1String(name)))));
-    const Symbolthema probe(m_ordner->pfad(), QStringLiteral("probe"));
-
-    Uebungszustand z;
-    THauptfenster hf(z);
-    QCOMPARE(gemalt(hf.Neu->icon()), rot);
-    QCOMPARE(gemalt(hf.ToolButton(15)->icon()), rot);
-    // Print has a standard name, but this theme lacks it; zoom keeps the magnifier of its
-    // cursors whatever the theme has.
-    QCOMPARE(gemalt(hf.Bildschirm_ausdrucken->icon()), gemalt(Werkzeugbilder::bild(9)));
-    QCOMPARE(gemalt(hf.Ausschnittzoomen1->icon()), gemalt(Werkzeugbilder::bild(5)));
-    QCOMPARE(gemalt(hf.Punkt_anklicken_Menue->icon()), gemalt(Werkzeugbilder::bild(0)));
 }
 
 void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
