@@ -1,20 +1,13 @@
 #include "score/highscoredatei.h"
 
+#include "app/dateizugriff.h"
 #include "score/punkte.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,29 +28,23 @@ QString absolut(const QString &pfad)
 }
 
 // The file may lie in a folder every user of the PC can write to, where anyone can plant a
-// symlink under its name pointing at a file of someone else.
-bool istVerknuepfung(const QString &pfad)
+// symlink under its name pointing at a file of someone else, or a pipe that would hang us.
+// Why the file or its lock file `pfad` must not be used; empty when it may.
+QString untauglichkeitsgrund(const QString &pfad)
 {
-    struct stat st;
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-QString verknuepfungsgrund(const QString &pfad)
-{
-    return QStringLiteral("%1 ist eine symbolische Verknüpfung. Damit keine fremde Datei überschrieben wird, "
-                          "schreibt Quadrimundo nicht durch eine Verknüpfung hindurch.")
-        .arg(inAnfuehrung(absolut(pfad)));
-}
-
-// Mode of a replacement: that of the file it replaces, else what a newly created file gets.
-mode_t dateirechte(const QString &pfad)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return 0666 & ~maske;
+    switch (Dateizugriff::eintragsart(pfad)) {
+    case Dateizugriff::Eintragsart::Verweis:
+        return QStringLiteral("%1 ist eine symbolische Verknüpfung. Damit keine fremde Datei überschrieben wird, "
+                              "schreibt Quadrimundo nicht durch eine Verknüpfung hindurch.")
+            .arg(inAnfuehrung(absolut(pfad)));
+    case Dateizugriff::Eintragsart::Anderes:
+        return QStringLiteral("%1 %2.").arg(inAnfuehrung(absolut(pfad)),
+                                            Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Anderes));
+    case Dateizugriff::Eintragsart::Fehlt:
+    case Dateizugriff::Eintragsart::Datei:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -191,27 +178,19 @@ Highscoredatei::Highscoredatei(QString pfad, int sperrwartezeitMs)
 std::optional<Lesefehler> Highscoredatei::lesen(Highscoreeintraege &daten) const
 {
     // Not through a symlink (another user's file would end up in ours), and without blocking
-    // on a pipe planted under the file's name.
-    const int fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    const int fehler = errno;
-    struct stat st;
-    const bool regulaer = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (fd >= 0 && !regulaer)
-        ::close(fd);
-    QFile datei;
-    if (!regulaer || !datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // on a pipe planted under the file's name. A longer file counts by its first records only.
+    const Dateizugriff::Lesung l = Dateizugriff::lesen(m_pfad, Highscore_Dateigroesse);
+    if (l.status != Dateizugriff::Lesung::Gelesen) {
         int code = Code_Zugriff_verweigert;
         if (!QFileInfo(QFileInfo(m_pfad).absolutePath()).isDir())
             code = Code_Verzeichnis_nicht_gefunden;
-        else if (fd < 0 && fehler == ENOENT)
+        else if (l.status == Dateizugriff::Lesung::Fehlt)
             code = Code_Datei_nicht_gefunden;
         return Lesefehler{Lesefehler::Reset, code};
     }
-    // A longer file counts by its first records only.
-    const QByteArray bytes = datei.read(Highscore_Dateigroesse);
-    if (bytes.size() != Highscore_Dateigroesse)
+    if (l.bytes.size() != Highscore_Dateigroesse)
         return Lesefehler{Lesefehler::BlockRead, Code_Lesefehler};
-    daten = highscoreeintraegeAus(bytes);
+    daten = highscoreeintraegeAus(l.bytes);
     return std::nullopt;
 }
 
@@ -256,15 +235,15 @@ Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
     Dateiergebnis r;
     const QString sperrpfad = m_pfad + QStringLiteral(".lock");
     for (const QString &p : {m_pfad, sperrpfad}) {
-        if (istVerknuepfung(p)) {
+        if (const QString grund = untauglichkeitsgrund(p); !grund.isEmpty()) {
             r.status = Dateiergebnis::Schreibfehler;
             r.meldung = QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-                            .arg(inAnfuehrung(absolut(m_pfad)), verknuepfungsgrund(p));
+                            .arg(inAnfuehrung(absolut(m_pfad)), grund);
             return r;
         }
     }
     QLockFile sperre(sperrpfad);
-    if (!sperre.tryLock(m_sperrwartezeitMs)) {
+    if (!Dateizugriff::sperren(sperre, m_sperrwartezeitMs)) {
         if (sperre.error() == QLockFile::LockFailedError) {
             r.status = Dateiergebnis::Gesperrt;
             r.meldung = QStringLiteral("Die Highscoredatei %1 wird gerade von einem anderen Programm benutzt.\r"
@@ -295,46 +274,25 @@ Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
 
 QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
 {
-    QString grund;
     const QFileInfo info(m_pfad);
-    if (istVerknuepfung(m_pfad))
-        grund = verknuepfungsgrund(m_pfad);
-    else if (info.exists() && !info.isWritable())
+    QString grund = untauglichkeitsgrund(m_pfad);
+    if (grund.isEmpty() && info.exists() && !info.isWritable())
         grund = QStringLiteral("Die Datei ist schreibgeschützt.");
-    if (!grund.isEmpty())
-        return QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-            .arg(inAnfuehrung(info.absoluteFilePath()), grund);
-
-    // Written completely under a temporary name beside the file, then renamed over it: a full
-    // disk or a lost network folder leaves the old file whole. rename() replaces a symlink
-    // planted in the meantime rather than writing to where it points, as QSaveFile would.
-    QTemporaryFile neu(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!neu.open()) {
-        grund = grundFuerOrdner();
-        if (grund.isEmpty())
-            grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(neu.errorString());
-    } else {
-        const QByteArray bytes = highscoreBytes(daten);
-        // Readable for everybody who shares the file, like a file created directly. Only
-        // attempted: FAT or SMB folders refuse or ignore modes, and that must not stop a save.
-        (void)::fchmod(neu.handle(), dateirechte(m_pfad));
-        bool ok = neu.write(bytes) == bytes.size() && neu.flush();
-        // A network folder may report a failed write only here; no support for it is no failure.
-        if (ok && ::fsync(neu.handle()) != 0)
-            ok = errno == EINVAL || errno == EROFS || errno == ENOTSUP;
-        if (ok) {
-            neu.close();
-            ok = std::rename(QFile::encodeName(neu.fileName()).constData(),
-                             QFile::encodeName(info.absoluteFilePath()).constData())
-                 == 0;
-        }
-        const int fehler = errno;
-        if (ok) {
-            neu.setAutoRemove(false);
+    if (grund.isEmpty()) {
+        // A full disk or a lost network folder leaves the old file whole.
+        const Dateizugriff::Ersetzung e = Dateizugriff::ersetzen(m_pfad, highscoreBytes(daten));
+        switch (e.status) {
+        case Dateizugriff::Ersetzung::Ersetzt:
             return {};
+        case Dateizugriff::Ersetzung::NichtAngelegt:
+            grund = grundFuerOrdner();
+            if (grund.isEmpty())
+                grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(e.grund);
+            break;
+        case Dateizugriff::Ersetzung::NichtGeschrieben:
+            grund = QStringLiteral("Fehler beim Schreiben: %1").arg(e.grund);
+            break;
         }
-        grund = QStringLiteral("Fehler beim Schreiben: %1")
-                    .arg(neu.error() != QFileDevice::NoError ? neu.errorString() : qt_error_string(fehler));
     }
     return QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
         .arg(inAnfuehrung(info.absoluteFilePath()), grund);

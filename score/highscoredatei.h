@@ -57,7 +57,7 @@ struct Dateiergebnis
         Unveraendert,      ///< nothing needed writing (file usable, or entry reached no place)
         Gesperrt,          ///< another program held the file too long; nothing written
         Schreibfehler,     ///< creating or writing failed, or the file or its lock file is a
-                           ///< symlink; the old file is left whole
+                           ///< symlink or no regular file; the old file is left whole
     };
     Status status = Unveraendert;
     /// German message naming the file and the reason, for `Gesperrt` and `Schreibfehler`.
@@ -76,8 +76,10 @@ struct Dateiergebnis
 /// Every change takes a lock file beside it ("<file>.lock"), re-reads under the lock and
 /// replaces the file whole, so programs sharing the file (a network folder in a classroom)
 /// lose none of each other's entries and nobody ever sees a half-written file.
-/// Neither the file nor its lock file is used through a symlink: the folder may be writable
-/// by every user of the PC, and a planted link would make one user overwrite another's file.
+/// Neither the file nor its lock file is used through a symlink, nor when it is a pipe or other
+/// non-file: the folder may be writable by every user of the PC, and a planted link would make
+/// one user overwrite another's file, a planted pipe would make the program hang.
+/// A lock file left behind by a crashed program blocks only until it is stale.
 class Highscoredatei
 {
 public:

@@ -1,16 +1,9 @@
 #include "settings/inidatei.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QTemporaryFile>
+#include "app/dateizugriff.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QDir>
+#include <QLockFile>
 
 namespace {
 
@@ -52,82 +45,10 @@ bool ohneRandleer(const QByteArray &b)
     return b.isEmpty() || (!istLeer(b.front()) && !istLeer(b.back()));
 }
 
-// The files live in a folder that every user of a classroom PC may write. A pupil could put
-// a symbolic link there under the name of a file or of its lock file, pointing at another
-// user's file, or a named pipe that makes the program hang. Neither is ever used.
-const QString Verweis = QStringLiteral("ist ein symbolischer Verweis auf eine andere Datei");
-const QString KeineDatei = QStringLiteral("ist keine gewöhnliche Datei");
-
-QByteArray nativ(const QString &pfad)
+/// The reason sentence about the file itself ("Sie ist ...").
+QString satz(const QString &untauglichkeit)
 {
-    return QFile::encodeName(pfad);
-}
-
-/// Why the entry `pfad` itself (a link not followed) must not be used ("ist ..."); empty when
-/// it is a plain file or missing.
-QString untauglich(const QString &pfad)
-{
-    struct stat st;
-    if (::lstat(nativ(pfad).constData(), &st) != 0)
-        return {};
-    if (S_ISLNK(st.st_mode))
-        return Verweis;
-    return S_ISREG(st.st_mode) ? QString() : KeineDatei;
-}
-
-/// Takes the lock. QLockFile removes a stale lock only when it may open it for writing, so a
-/// lock that another user's crashed program left behind would block saving for good. Ours is
-/// held for a moment only: one older than the stale time is a leftover and goes first.
-bool sperren(QLockFile &sperre, const QString &sperrpfad)
-{
-    struct stat st;
-    if (::lstat(nativ(sperrpfad).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        const qint64 alterMs = (QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime)) * 1000;
-        if (qAbs(alterMs) > sperre.staleLockTime())
-            ::unlink(nativ(sperrpfad).constData());
-    }
-    return sperre.tryLock(3000);
-}
-
-/// Replaces the file at `pfad` by `inhalt`: a new file beside it, written and synced, then
-/// renamed over the old one. A crash leaves the old file or the new one, never a part, and a
-/// rename replaces a link planted meanwhile instead of writing through it.
-bool ersetzen(const QString &pfad, const QByteArray &inhalt, QString &grund)
-{
-    const QFileInfo info(pfad);
-    struct stat alt;
-    const bool gab = ::lstat(nativ(pfad).constData(), &alt) == 0;
-    mode_t modus = gab ? (alt.st_mode & 0777) : 0644;
-    // In a folder shared by every user of the machine, the next user must be able to write too.
-    struct stat ordner;
-    if (::stat(nativ(info.absolutePath()).constData(), &ordner) == 0 && (ordner.st_mode & S_IWOTH))
-        modus |= 0666;
-
-    QTemporaryFile neu(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!neu.open()) {
-        grund = neu.errorString();
-        return false;
-    }
-    // Only attempted: FAT or SMB folders refuse or ignore modes, and that must not stop a save.
-    (void)::fchmod(neu.handle(), modus);
-    if (neu.write(inhalt) != inhalt.size() || !neu.flush()) {
-        grund = neu.errorString();
-        return false;
-    }
-    // A network folder may report a failed write only here; no support for it is no failure.
-    if (::fsync(neu.handle()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) {
-        grund = qt_error_string(errno);
-        return false;
-    }
-    // Asking for the name gives a file that was created unnamed its name in the folder.
-    const QByteArray neuerName = nativ(neu.fileName());
-    neu.close();
-    if (::rename(neuerName.constData(), nativ(pfad).constData()) != 0) {
-        grund = qt_error_string(errno);
-        return false;
-    }
-    neu.setAutoRemove(false);
-    return true;
+    return QStringLiteral("Sie %1.").arg(untauglichkeit);
 }
 
 } // namespace
@@ -250,30 +171,26 @@ bool IniDatei::setzen(const QByteArray &abschnitt, const QByteArray &schluessel,
 
 bool IniDatei::rohLaden(const QString &pfad, IniDatei &ziel, QString &grund)
 {
-    // Without following a link and without waiting for a pipe's writer.
-    const int fd = ::open(nativ(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            ziel = IniDatei();
-            return true;
-        }
-        grund = errno == ELOOP ? QStringLiteral("Sie %1.").arg(Verweis) : qt_error_string(errno);
+    // The files live in a folder that every user of a classroom PC may write.
+    const Dateizugriff::Lesung l = Dateizugriff::lesen(pfad);
+    switch (l.status) {
+    case Dateizugriff::Lesung::Gelesen:
+        ziel = ausBytes(l.bytes);
+        return true;
+    case Dateizugriff::Lesung::Fehlt:
+        ziel = IniDatei();
+        return true;
+    case Dateizugriff::Lesung::Verweis:
+        grund = satz(Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Verweis));
         return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        grund = QStringLiteral("Sie %1.").arg(KeineDatei);
+    case Dateizugriff::Lesung::KeineDatei:
+        grund = satz(Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Anderes));
         return false;
+    case Dateizugriff::Lesung::Fehler:
+        break;
     }
-    QFile datei;
-    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        grund = datei.errorString();
-        return false;
-    }
-    ziel = ausBytes(datei.readAll());
-    return true;
+    grund = l.grund;
+    return false;
 }
 
 bool IniDatei::laden(const QString &pfad, IniDatei &ziel, QString *fehler)
@@ -297,15 +214,15 @@ bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)
     };
 
     // Nothing is written through a link or into anything but a plain file, the lock included.
-    if (const QString warum = untauglich(pfad); !warum.isEmpty())
-        return gescheitert(QStringLiteral("Sie %1.").arg(warum));
+    if (const QString warum = Dateizugriff::untauglich(pfad); !warum.isEmpty())
+        return gescheitert(satz(warum));
     const QString sperrpfad = pfad + QStringLiteral(".lock");
-    if (const QString warum = untauglich(sperrpfad); !warum.isEmpty())
+    if (const QString warum = Dateizugriff::untauglich(sperrpfad); !warum.isEmpty())
         return gescheitert(QStringLiteral("Die Sperrdatei \"%1\" %2.").arg(QDir::toNativeSeparators(sperrpfad), warum));
 
     // Several programs (or several pupils' sessions) may write the same file.
     QLockFile sperre(sperrpfad);
-    if (!sperren(sperre, sperrpfad))
+    if (!Dateizugriff::sperren(sperre, 3000))
         return gescheitert(sperre.error() == QLockFile::LockFailedError
                                ? QStringLiteral("Sie ist von einem anderen Programm gesperrt.")
                                : QStringLiteral("Die Sperrdatei kann nicht angelegt werden."));
@@ -316,8 +233,8 @@ bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)
         return gescheitert(grund);
     if (!aendern(datei))
         return gescheitert(QStringLiteral("Der Name oder der Wert ist nicht speicherbar."));
-    if (!ersetzen(pfad, datei.bytes(), grund))
-        return gescheitert(grund);
+    if (const Dateizugriff::Ersetzung e = Dateizugriff::ersetzen(pfad, datei.bytes()); !e.ok())
+        return gescheitert(e.grund);
     return true;
 }
 
