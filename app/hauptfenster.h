@@ -193,7 +193,6 @@ private:
     void protokollEintragen(const QString &zeile);
     void laufBeenden(bool zeitGenommen = false);
     bool pauseImLauf(uint32_t ms);
-    void markierungEntfernen(int x, int y);
     void antwortAnklicken(int x, int y);
     void antwortWinkel(int x, int y);
     void antwortEntfernung(int x, int y);

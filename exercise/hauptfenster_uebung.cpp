@@ -210,21 +210,11 @@ void THauptfenster::Punkt_suchen_Sektor_MenueClick()
 
 bool THauptfenster::pauseImLauf(uint32_t ms)
 {
-    // The pause clears `Beschaeftigt` at its end; the answer being judged is not finished
-    // yet, so clicks stay refused until it is.
+    // `Delay` keeps clicks refused while the answer is being judged; a command during the
+    // pause may have started a new run, and the old answer then ends here.
     const quint64 lauf = m_laufnummer;
-    const bool beschaeftigt = m_z.Beschaeftigt;
     Delay(ms);
-    m_z.Beschaeftigt = beschaeftigt;
-    // A command during the pause may have started a new run; the old answer then ends here.
     return lauf == m_laufnummer;
-}
-
-void THauptfenster::markierungEntfernen(int x, int y)
-{
-    const bool beschaeftigt = m_z.Beschaeftigt;
-    Markierung_anzeigen(x, y, m_z.Markierungsfarbe, 0);
-    m_z.Beschaeftigt = beschaeftigt;
 }
 
 void THauptfenster::protokollEintragen(const QString &zeile)
@@ -308,7 +298,7 @@ void THauptfenster::antwortAnklicken(int x, int y)
         if (m_z.Hilfe_an) {
             // The target carries its lasting help marker; it goes now.
             m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
-            markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+            Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
             AnzeigePaint();
         } else {
             // The found point flashes.
@@ -316,7 +306,7 @@ void THauptfenster::antwortAnklicken(int x, int y)
             AnzeigePaint();
             if (!pauseImLauf(500))
                 return;
-            markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+            Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
             m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
             AnzeigePaint();
         }
@@ -495,7 +485,7 @@ void THauptfenster::antwortEingegeben()
         m_z.Versuche += 1;
         // The flag goes first, so the repaint really takes the marker away.
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
-        markierungEntfernen(m_z.Ziel_X, m_z.Ziel_Y);
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
         AnzeigePaint();
         Panel3->setText(QStringLiteral("Richtig"));
         Timer2->start();
