@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +95,12 @@ private:
 
 const QByteArray LeererDatensatz = QByteArrayLiteral("Leer                      0");
 
+bool istRohr(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
 } // namespace
 
 class TestScore : public QObject
@@ -132,13 +139,16 @@ private slots:
     void fehlschlagBeimSchreibenLaesstAlteDateiGanz();
     void zweiProgrammeVerlierenKeineEintraege();
     void gesperrteDateiWirdNichtGeschrieben();
-    void durchVerknuepfungWirdNichtGeschrieben_data();
-    void durchVerknuepfungWirdNichtGeschrieben();
+    void untergeschobenerEintragWirdNichtBenutzt_data();
+    void untergeschobenerEintragWirdNichtBenutzt();
+    void verwaisteSperreBlockiertNicht_data();
+    void verwaisteSperreBlockiertNicht();
     void erneuernBehaeltEineInzwischenBrauchbareDatei();
 
     // The dialogs in the running program
     void startMeldetFehlendeDateiUndLegtSieAn();
-    void startMitVerknuepfterDateiLaesstFremdeDateiInRuhe();
+    void startMitUntergeschobenerDateiLaeuftWeiter_data();
+    void startMitUntergeschobenerDateiLaeuftWeiter();
     void laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle();
     void gespielterLaufEndetImEintragsdialog();
     void laufOhnePlatzBietetNeuesSpielAn();
@@ -556,19 +566,24 @@ void TestScore::gesperrteDateiWirdNichtGeschrieben()
              Dateiergebnis::Geschrieben);
 }
 
-void TestScore::durchVerknuepfungWirdNichtGeschrieben_data()
+void TestScore::untergeschobenerEintragWirdNichtBenutzt_data()
 {
-    QTest::addColumn<QString>("verknuepft"); // which name is the planted symlink
-    QTest::addColumn<bool>("zielDa");        // whether the file it points at exists
+    QTest::addColumn<QString>("untergeschoben"); // which name another user planted
+    QTest::addColumn<bool>("rohr");              // a named pipe rather than a symlink
+    QTest::addColumn<bool>("zielDa");            // whether the file the symlink points at exists
 
-    QTest::newRow("file, to another's file") << QStringLiteral("highscore.dat") << true;
-    QTest::newRow("file, to a file not there yet") << QStringLiteral("highscore.dat") << false;
-    QTest::newRow("lock file, to another's file") << QStringLiteral("highscore.dat.lock") << true;
+    QTest::newRow("file, symlink to another's file") << QStringLiteral("highscore.dat") << false << true;
+    QTest::newRow("file, symlink to a file not there yet") << QStringLiteral("highscore.dat") << false << false;
+    QTest::newRow("lock file, symlink to another's file") << QStringLiteral("highscore.dat.lock") << false << true;
+    // Opening a pipe waits for a writer that never comes.
+    QTest::newRow("file, named pipe") << QStringLiteral("highscore.dat") << true << false;
+    QTest::newRow("lock file, named pipe") << QStringLiteral("highscore.dat.lock") << true << false;
 }
 
-void TestScore::durchVerknuepfungWirdNichtGeschrieben()
+void TestScore::untergeschobenerEintragWirdNichtBenutzt()
 {
-    QFETCH(QString, verknuepft);
+    QFETCH(QString, untergeschoben);
+    QFETCH(bool, rohr);
     QFETCH(bool, zielDa);
 
     // Another user's file, outside the shared folder.
@@ -577,13 +592,19 @@ void TestScore::durchVerknuepfungWirdNichtGeschrieben()
     const QByteArray fremdInhalt = highscoreBytes(nummerierteEintraege());
     if (zielDa)
         schreiben(fremd, fremdInhalt);
-    if (!verknuepft.endsWith(QStringLiteral(".lock")))
+    const bool sperrdatei = untergeschoben.endsWith(QStringLiteral(".lock"));
+    if (!sperrdatei)
         QFile::remove(pfad());
     else
         schreiben(pfad(), highscoreBytes(leereHighscoreeintraege()));
-    const QString link = m_ordner->datei(verknuepft);
-    QVERIFY(QFile::link(fremd, link));
-    const QByteArray vorher = inhalt(pfad());
+    const QString ort = m_ordner->datei(untergeschoben);
+    if (rohr)
+        QCOMPARE(::mkfifo(QFile::encodeName(ort).constData(), 0666), 0);
+    else
+        QVERIFY(QFile::link(fremd, ort));
+    // Reading the pipe itself here would hang the test.
+    const auto dateiinhalt = [&] { return rohr && !sperrdatei ? QByteArray() : inhalt(pfad()); };
+    const QByteArray vorher = dateiinhalt();
 
     const Platzindex klasse{{7, 8, 9}};
     const std::pair<const char *, std::function<Dateiergebnis(Highscoredatei &)>> schritte[] = {
@@ -592,19 +613,56 @@ void TestScore::durchVerknuepfungWirdNichtGeschrieben()
         {"eintragen", [&](Highscoredatei &d) { return d.eintragen(klasse, eintrag(QStringLiteral("A"), 500), 500); }},
     };
     for (const auto &[name, schritt] : schritte) {
-        Highscoredatei datei(pfad(), 200);
+        // Refused before any waiting for the lock.
+        Highscoredatei datei(pfad(), 5000);
+        QElapsedTimer uhr;
+        uhr.start();
         const Dateiergebnis r = schritt(datei);
+        QVERIFY2(uhr.elapsed() < 2500, name);
         QVERIFY2(r.status == Dateiergebnis::Schreibfehler, name);
-        QVERIFY2(r.meldung.contains(link) && r.meldung.contains(QStringLiteral("symbolische Verknüpfung")),
-                 qPrintable(r.meldung));
-        QVERIFY2(QFileInfo(link).isSymLink(), name);
+        const QString grund = rohr ? QStringLiteral("keine gewöhnliche Datei") : QStringLiteral("symbolische Verknüpfung");
+        QVERIFY2(r.meldung.contains(ort) && r.meldung.contains(grund), qPrintable(r.meldung));
+        QVERIFY2(rohr ? istRohr(ort) : QFileInfo(ort).isSymLink(), name);
         QCOMPARE(QFileInfo::exists(fremd), zielDa);
         if (zielDa)
             QCOMPARE(inhalt(fremd), fremdInhalt);
-        QCOMPARE(inhalt(pfad()), vorher);
+        QCOMPARE(dateiinhalt(), vorher);
     }
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
-             verknuepft.endsWith(QStringLiteral(".lock")) ? 2 : 1); // no temporary file left behind
+             sperrdatei ? 2 : 1); // no temporary file left behind
+}
+
+void TestScore::verwaisteSperreBlockiertNicht_data()
+{
+    QTest::addColumn<int>("alterSekunden");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("left an hour ago") << 3600 << true;
+    QTest::newRow("fresh") << 0 << false;
+}
+
+void TestScore::verwaisteSperreBlockiertNicht()
+{
+    QFETCH(int, alterSekunden);
+    QFETCH(bool, geschrieben);
+
+    QVERIFY(Highscoredatei(pfad()).leeren().ok());
+    const QByteArray vorher = inhalt(pfad());
+    // A lock file of another user's program on another PC, which crashed. QLockFile removes a
+    // stale lock only when it can lock the file itself, which the held flock prevents here as
+    // another user's file mode would in a shared folder.
+    QFile sperre(pfad() + QStringLiteral(".lock"));
+    QVERIFY(sperre.open(QIODevice::WriteOnly));
+    sperre.write("999999999\nquadrimundo\nanderer-rechner\n");
+    sperre.flush();
+    QVERIFY(sperre.setFileTime(QDateTime::currentDateTime().addSecs(-alterSekunden), QFileDevice::FileModificationTime));
+    QCOMPARE(::flock(sperre.handle(), LOCK_EX | LOCK_NB), 0);
+
+    const Dateiergebnis r = Highscoredatei(pfad(), 200).eintragen({{7, 8, 9}}, eintrag(QStringLiteral("A"), 500), 500);
+    QCOMPARE(r.status, geschrieben ? Dateiergebnis::Geschrieben : Dateiergebnis::Gesperrt);
+    if (geschrieben)
+        QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("A                       500"));
+    else
+        QCOMPARE(inhalt(pfad()), vorher);
 }
 
 void TestScore::erneuernBehaeltEineInzwischenBrauchbareDatei()
@@ -637,12 +695,26 @@ void TestScore::startMeldetFehlendeDateiUndLegtSieAn()
     QCOMPARE(inhalt(pfad()), LeererDatensatz.repeated(210));
 }
 
-void TestScore::startMitVerknuepfterDateiLaesstFremdeDateiInRuhe()
+void TestScore::startMitUntergeschobenerDateiLaeuftWeiter_data()
 {
-    // A pupil links the highscore file of a shared folder to a teacher's file.
+    QTest::addColumn<bool>("rohr");
+    QTest::addColumn<QString>("grund");
+    // Planted under the highscore file's name by a pupil, in a shared folder.
+    QTest::newRow("symlink to a teacher's file") << false << QStringLiteral("symbolische Verknüpfung");
+    QTest::newRow("named pipe") << true << QStringLiteral("keine gewöhnliche Datei");
+}
+
+void TestScore::startMitUntergeschobenerDateiLaeuftWeiter()
+{
+    QFETCH(bool, rohr);
+    QFETCH(QString, grund);
+
     const QString fremd = m_ordner->datei(QStringLiteral("zeugnisse.txt"));
     schreiben(fremd, "Noten");
-    QVERIFY(QFile::link(fremd, pfad()));
+    if (rohr)
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad()).constData(), 0666), 0);
+    else
+        QVERIFY(QFile::link(fremd, pfad()));
 
     m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
     QVERIFY(m_programm->starten()); // goes on
@@ -652,9 +724,9 @@ void TestScore::startMitVerknuepfterDateiLaesstFremdeDateiInRuhe()
     QVERIFY2(i >= 0 && texte.size() >= i + 3, qPrintable(texte.join(QLatin1Char('|'))));
     QCOMPARE(texte[i + 1], QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!"));
     QCOMPARE(m_meldungen->meldungen[i + 2].symbol, QMessageBox::Warning);
-    QVERIFY2(texte[i + 2].contains(pfad()) && texte[i + 2].contains(QStringLiteral("symbolische Verknüpfung")),
-             qPrintable(texte[i + 2]));
+    QVERIFY2(texte[i + 2].contains(pfad()) && texte[i + 2].contains(grund), qPrintable(texte[i + 2]));
     QCOMPARE(inhalt(fremd), QByteArray("Noten"));
+    QVERIFY(rohr ? istRohr(pfad()) : QFileInfo(pfad()).isSymLink());
 }
 
 void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
