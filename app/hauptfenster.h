@@ -194,6 +194,8 @@ private:
     void laufBeenden(bool zeitGenommen = false);
     bool pauseImLauf(uint32_t ms);
     void antwortAnklicken(int x, int y);
+    /// The search kinds' hit: the hidden point shown, the run ends.
+    void versteckterPunktGefunden();
     void antwortWinkel(int x, int y);
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);

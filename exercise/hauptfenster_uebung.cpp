@@ -338,15 +338,20 @@ void THauptfenster::antwortAnklicken(int x, int y)
     }
 }
 
+void THauptfenster::versteckterPunktGefunden()
+{
+    Panel3->setText(QStringLiteral("Richtig"));
+    Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, -1);
+    AnzeigePaint();
+    laufBeenden();
+}
+
 void THauptfenster::antwortWinkel(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
     m_z.Versuche += 1;
     if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
-        Panel3->setText(QStringLiteral("Richtig"));
-        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
-        AnzeigePaint();
-        laufBeenden();
+        versteckterPunktGefunden();
         return;
     }
     Panel3->setText(QStringLiteral("Falsch"));
@@ -374,10 +379,7 @@ void THauptfenster::antwortEntfernung(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
     if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
-        Panel3->setText(QStringLiteral("Richtig"));
-        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
-        AnzeigePaint();
-        laufBeenden();
+        versteckterPunktGefunden();
         return;
     }
     Panel3->setText(QStringLiteral("Falsch"));
@@ -398,10 +400,7 @@ void THauptfenster::antwortSektor(int x, int y)
     const Farbe &farbe = m_z.Markierungsfarbe;
     if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
         // The hit is not a guess: `Versuchspunkte` keeps the wrong guesses only.
-        Panel3->setText(QStringLiteral("Richtig"));
-        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
-        AnzeigePaint();
-        laufBeenden();
+        versteckterPunktGefunden();
         return;
     }
     Panel3->setText(QStringLiteral("Falsch"));
