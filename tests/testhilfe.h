@@ -2,7 +2,9 @@
 // Shared helpers of the test programs: scratch folders, recorded message boxes, answering
 // modal dialogs without a display.
 
+#include "app/hauptfenster.h"
 #include "app/meldung.h"
+#include "app/programm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 /// A scratch working folder (the default highscore path "highscore.dat" is relative) and a
 /// scratch system folder for the settings store; the old working folder comes back at the end.
@@ -79,3 +82,35 @@ inline void beiNaechstemDialog(std::function<void(QWidget *)> handlung, int msGe
     Q_UNUSED(msGeduld);
     warte->start();
 }
+
+/// Per test function: scratch folders, recorded messages and, on demand, a started program.
+/// Test classes derive from it and call `umgebungAnlegen` / `umgebungAbbauen` from their
+/// `init` / `cleanup` slots.
+class Programmumgebung
+{
+protected:
+    void umgebungAnlegen()
+    {
+        m_ordner = std::make_unique<Testordner>();
+        m_meldungen = std::make_unique<Meldungsprotokoll>();
+    }
+    void umgebungAbbauen()
+    {
+        m_programm.reset();
+        m_meldungen.reset();
+        m_ordner.reset();
+    }
+    /// The whole program started in the scratch folders; the messages of a first start (a new
+    /// highscore file) are forgotten.
+    THauptfenster &gestartet()
+    {
+        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+        m_programm->starten();
+        m_meldungen->meldungen.clear();
+        return m_programm->hauptfenster();
+    }
+
+    std::unique_ptr<Testordner> m_ordner;
+    std::unique_ptr<Meldungsprotokoll> m_meldungen;
+    std::unique_ptr<TProgramm> m_programm;
+};

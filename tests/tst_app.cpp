@@ -30,22 +30,13 @@ QImage gemalt(const QIcon &icon)
 
 } // namespace
 
-class TestApp : public QObject
+class TestApp : public QObject, protected Programmumgebung
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_ordner = std::make_unique<Testordner>();
-        m_meldungen = std::make_unique<Meldungsprotokoll>();
-    }
-    void cleanup()
-    {
-        m_programm.reset();
-        m_meldungen.reset();
-        m_ordner.reset();
-    }
+    void init() { umgebungAnlegen(); }
+    void cleanup() { umgebungAbbauen(); }
 
     void befehlstabelle_data();
     void befehlstabelle();
@@ -58,17 +49,6 @@ private slots:
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
 
-private:
-    THauptfenster &gestartet()
-    {
-        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
-        m_programm->starten();
-        return m_programm->hauptfenster();
-    }
-
-    std::unique_ptr<Testordner> m_ordner;
-    std::unique_ptr<Meldungsprotokoll> m_meldungen;
-    std::unique_ptr<TProgramm> m_programm;
 };
 
 void TestApp::befehlstabelle_data()

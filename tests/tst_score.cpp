@@ -103,22 +103,13 @@ bool istRohr(const QString &pfad)
 
 } // namespace
 
-class TestScore : public QObject
+class TestScore : public QObject, protected Programmumgebung
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_ordner = std::make_unique<Testordner>();
-        m_meldungen = std::make_unique<Meldungsprotokoll>();
-    }
-    void cleanup()
-    {
-        m_programm.reset();
-        m_meldungen.reset();
-        m_ordner.reset();
-    }
+    void init() { umgebungAnlegen(); }
+    void cleanup() { umgebungAbbauen(); }
 
     // Score and classes
     void punkteBerechnen_data();
@@ -164,11 +155,9 @@ private slots:
 private:
     THauptfenster &gestartet()
     {
-        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
-        m_programm->starten();
+        THauptfenster &f = Programmumgebung::gestartet();
         m_programm->highscore().Sperrwartezeit_ms = 200;
-        m_meldungen->meldungen.clear();
-        return m_programm->hauptfenster();
+        return f;
     }
     /// A finished run of kind 2 in range 0..9 without help: M = 10, H = 9, T seconds.
     void laufBeendet(THauptfenster &f, int64_t sekunden)
@@ -185,9 +174,6 @@ private:
     }
     QString pfad() const { return m_ordner->datei(QStringLiteral("highscore.dat")); }
 
-    std::unique_ptr<Testordner> m_ordner;
-    std::unique_ptr<Meldungsprotokoll> m_meldungen;
-    std::unique_ptr<TProgramm> m_programm;
 };
 
 // ---- Score and classes ----------------------------------------------------------------

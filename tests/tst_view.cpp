@@ -85,22 +85,13 @@ double cpuSekunden()
 
 } // namespace
 
-class TestView : public QObject
+class TestView : public QObject, protected Programmumgebung
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_ordner = std::make_unique<Testordner>();
-        m_meldungen = std::make_unique<Meldungsprotokoll>();
-    }
-    void cleanup()
-    {
-        m_programm.reset();
-        m_meldungen.reset();
-        m_ordner.reset();
-    }
+    void init() { umgebungAnlegen(); }
+    void cleanup() { umgebungAbbauen(); }
 
     // Mapping
     void abbildungSetztPixelDerPunkte_data();
@@ -137,18 +128,6 @@ private slots:
     void pauseHaeltFensterWachOhneRechenzeit();
     void uhrUndTrefferanzeige();
 
-private:
-    THauptfenster &gestartet()
-    {
-        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
-        m_programm->starten();
-        m_meldungen->meldungen.clear(); // a first start may report the new highscore file
-        return m_programm->hauptfenster();
-    }
-
-    std::unique_ptr<Testordner> m_ordner;
-    std::unique_ptr<Meldungsprotokoll> m_meldungen;
-    std::unique_ptr<TProgramm> m_programm;
 };
 
 // ---- Mapping ----------------------------------------------------------------------------
