@@ -1,12 +1,12 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
-#include "auxiliary/aboutbox.h"
-#include "score/highscoretabelle.h"
-#include "settings/einstellungen.h"
-#include "settings/passworddlg.h"
+#include "auxiliary/fenster/aboutbox.h"
+#include "score/fenster/highscoretabelle.h"
+#include "settings/fenster/einstellungen.h"
+#include "settings/fenster/passworddlg.h"
 
 #include <QAction>
 #include <QActionGroup>

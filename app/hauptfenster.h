@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/programmfenster.h"
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 
 #include <QCursor>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "score/punkte.h"
 
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 #include "score/highscoredatei.h"
 
 #include <cmath>

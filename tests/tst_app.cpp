@@ -4,7 +4,7 @@
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "app/werkzeugbilder.h"
-#include "auxiliary/aboutbox.h"
+#include "auxiliary/fenster/aboutbox.h"
 #include "testhilfe.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 // Score of a run, the highscore file, the entry dialog and the hall of fame.
 #include "app/hauptfenster.h"
 #include "app/programm.h"
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 #include "score/highscoredatei.h"
-#include "score/highscoretabelle.h"
+#include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"
 #include "testhilfe.h"

@@ -4,10 +4,10 @@
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
-#include "exercise/markierung.h"
+#include "view/markierung.h"
 #include "testhilfe.h"
 #include "view/abbildung.h"
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 #include "view/zoom.h"
 

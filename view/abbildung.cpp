@@ -1,6 +1,6 @@
 #include "view/abbildung.h"
 
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 
 #include <algorithm>
 #include <cmath>

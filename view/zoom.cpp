@@ -1,6 +1,6 @@
 #include "view/zoom.h"
 
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 #include "view/abbildung.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "exercise/markierung.h"
+#include "view/markierung.h"
 
 #include <QAction>
 #include <QDateTime>

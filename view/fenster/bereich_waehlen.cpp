@@ -1,7 +1,7 @@
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 
 #include <QAction>
 #include <QGridLayout>

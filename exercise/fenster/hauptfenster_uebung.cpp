@@ -2,10 +2,10 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "exercise/eingabe.h"
 #include "exercise/hinweistexte.h"
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 
 #include <QAction>
 #include <QLabel>

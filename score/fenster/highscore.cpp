@@ -1,7 +1,7 @@
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "score/highscoredatei.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"

@@ -2,7 +2,7 @@
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "view/abbildung.h"
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 #include "view/zoom.h"
 
