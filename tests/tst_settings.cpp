@@ -39,47 +39,6 @@ QByteArray bytes(std::initializer_list<int> codes)
     return b;
 }
 
-/// Handles the program's modal dialogs one after the other, each step with the dialog then
-/// on top. Steps run outside the polling timer, so a step may open a further modal dialog.
-class Dialogautomat : public QObject
-{
-public:
-    using Schritt = std::function<void(QWidget *)>;
-    explicit Dialogautomat(QList<Schritt> schritte) : m_schritte(std::move(schritte))
-    {
-        connect(&m_takt, &QTimer::timeout, this, &Dialogautomat::takt);
-        m_takt.start(5);
-    }
-    /// Object names of the dialogs handled, in order.
-    QStringList gesehen;
-
-private:
-    void takt()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || m_schritte.isEmpty())
-            return;
-        if (modal == m_zuletzt)
-            return;
-        m_zuletzt = modal;
-        gesehen << modal->objectName();
-        const Schritt schritt = m_schritte.takeFirst();
-        QPointer<QWidget> ziel(modal);
-        QTimer::singleShot(0, this, [this, schritt, ziel]() {
-            if (ziel)
-                schritt(ziel);
-            // A failed check leaves its dialog open: close it, so the test ends instead of hanging.
-            if (auto *dialog = qobject_cast<QDialog *>(ziel.data());
-                dialog && dialog->isVisible() && QTest::currentTestFailed())
-                dialog->reject();
-            m_zuletzt = nullptr;
-        });
-    }
-    QList<Schritt> m_schritte;
-    QTimer m_takt;
-    QPointer<QWidget> m_zuletzt;
-};
-
 template <class T>
 T *kind(QWidget *w, const char *name)
 {

@@ -53,7 +53,7 @@ void TEinstellungen::steuerelementeAnlegen()
 {
     auto *spalte = new QVBoxLayout(this);
 
-    // Colours: two columns as on the form, each swatch right of its caption.
+    // Colours: two columns of three, each swatch right of its caption.
     auto *farben = rahmen(this);
     auto *raster = new QGridLayout(farben);
     raster->setHorizontalSpacing(10);

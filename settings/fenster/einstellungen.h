@@ -53,7 +53,7 @@ public:
     void HighLoeschenClick();
     void PassButtonClick();
 
-    // Controls, named as on the form.
+    // Controls; the object names are the same.
     TFarbfeld *Image1 = nullptr; ///< Hilfslinienfarbe
     TFarbfeld *Image2 = nullptr; ///< Hintergrundfarbe
     TFarbfeld *Image3 = nullptr; ///< Markierungsfarbe
