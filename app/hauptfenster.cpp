@@ -4,10 +4,6 @@
 #include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
 #include "base/bereiche.h"
-#include "auxiliary/fenster/aboutbox.h"
-#include "score/fenster/highscoretabelle.h"
-#include "settings/fenster/einstellungen.h"
-#include "settings/fenster/passworddlg.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -246,7 +242,7 @@ void THauptfenster::aktionenAnlegen()
 
     Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
     Ausschnittzoomen1->setCheckable(true);
-    connect(Ausschnittzoomen1, &QAction::triggered, this, &THauptfenster::Ausschnittzoomen1Click);
+    connect(Ausschnittzoomen1, &QAction::toggled, this, &THauptfenster::zoommodusSetzen);
     Gesamtansicht = aktion("Gesamtansicht", QStringLiteral("Gesamtansicht"),
                            QStringLiteral("Das gesammte Koordinatensystem anzeigen"), 6);
     connect(Gesamtansicht, &QAction::triggered, this, &THauptfenster::GesamtansichtClick);
@@ -255,7 +251,7 @@ void THauptfenster::aktionenAnlegen()
                              QStringLiteral("Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem"), 8);
     Gitter_anzeigen->setCheckable(true);
     Gitter_anzeigen->setChecked(m_z.Gitter);
-    connect(Gitter_anzeigen, &QAction::triggered, this, &THauptfenster::Gitter_anzeigenClick);
+    connect(Gitter_anzeigen, &QAction::toggled, this, &THauptfenster::gitterZeigen);
     Hilfslinien_zeigen = aktion("Hilfslinien_zeigen", QStringLiteral("Hilfe verwenden"),
                                 QStringLiteral("Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme"), 10);
     connect(Hilfslinien_zeigen, &QAction::triggered, this, &THauptfenster::Hilfslinien_zeigenClick);
@@ -263,7 +259,7 @@ void THauptfenster::aktionenAnlegen()
                                 QStringLiteral("Aktiviert / Deaktiviert die Schraffierung von Mengen"), -1);
     Menge_schraffieren->setCheckable(true);
     Menge_schraffieren->setVisible(false);
-    connect(Menge_schraffieren, &QAction::triggered, this, &THauptfenster::Menge_schraffierenClick);
+    connect(Menge_schraffieren, &QAction::toggled, this, &THauptfenster::schraffurZeigen);
 
     Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("Ruhmeshalle"),
                                    QStringLiteral("Zeigt die Statistiken an"), 12);
@@ -570,6 +566,22 @@ void THauptfenster::AppException(const std::exception &fehler)
     QCoreApplication::exit(1);
 }
 
+void THauptfenster::einstellungenAnwenden(Spielart standartspielart)
+{
+    // The grid follows its item; the item's toggle redraws, so only on a change.
+    Gitter_anzeigen->setChecked(m_z.Gitter);
+    // The repaint also gives the drawing area the background colour.
+    Koordinatensystem_zeichnen();
+    AnzeigePaint();
+    switch (standartspielart) {
+    case Spielart::Punkt_anklicken: Punkt_anklicken_MenueClick(); break;
+    case Spielart::Koordinaten_eingeben: Koordinaten_eingeben_MenueClick(); break;
+    case Spielart::Punkt_suchen_Winkel: Punkt_suchen_Winkel_MenueClick(); break;
+    case Spielart::Punkt_suchen_Entfernung: Punkt_suchen_Entfernung_MenueClick(); break;
+    case Spielart::Punkt_suchen_Sektor: Punkt_suchen_Sektor_MenueClick(); break;
+    }
+}
+
 void THauptfenster::NeuClick()
 {
     Spiel_initalisieren(Spielart{});
@@ -582,14 +594,12 @@ void THauptfenster::Programm_beendenClick()
 
 void THauptfenster::InfoClick()
 {
-    if (m_fenster.AboutBox)
-        m_fenster.AboutBox->exec();
+    emit infoGewuenscht();
 }
 
 void THauptfenster::Statistikdaten_zeigenClick()
 {
-    if (m_fenster.HighscoreTabelle)
-        m_fenster.HighscoreTabelle->exec();
+    emit ruhmeshalleGewuenscht();
 }
 
 void THauptfenster::ToolButton10Click()
@@ -599,13 +609,5 @@ void THauptfenster::ToolButton10Click()
 
 void THauptfenster::Voreinstellungen_aendernClick()
 {
-    if (!m_fenster.Einstellungen)
-        return;
-    if (m_fenster.Einstellungen->Passwort().isEmpty()) {
-        m_fenster.Einstellungen->exec();
-        return;
-    }
-    // The prompt accepts only for the password or the master password.
-    if (m_fenster.PasswordDlg && m_fenster.PasswordDlg->exec() == QDialog::Accepted)
-        m_fenster.Einstellungen->exec();
+    emit einstellungenGewuenscht();
 }

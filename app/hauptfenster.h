@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/programmfenster.h"
 #include "app/uebungszustand.h"
 
 #include <QCursor>
@@ -40,7 +39,29 @@ public:
     ~THauptfenster() override;
 
     Uebungszustand &zustand() { return m_z; }
-    Programmfenster &fenster() { return m_fenster; }
+
+    // ---- What the window asks of the program's dialogs --------------------------------
+signals:
+    void infoGewuenscht();
+    void ruhmeshalleGewuenscht();
+    void einstellungenGewuenscht();
+    /// The custom range dialog, showing the range in force (grid units).
+    void benutzerbereichGewuenscht(int xBegin, int xEnde, int yBegin, int yEnde);
+    /// A run of kind `art` has ended and wants its evaluation.
+    void auswertungGewuenscht(Spielart art);
+
+public:
+    // ---- Answers of the dialogs ---------------------------------------------------------
+    /// The custom range dialog confirmed xBegin..xEnde × yBegin..yEnde: it becomes the range
+    /// and a new run starts.
+    void bereichUebernehmen(int xBegin, int xEnde, int yBegin, int yEnde);
+    /// The custom range dialog was cancelled: the range stays and is shown again.
+    void bereichBeibehalten();
+    /// The run is over: no more answers until the next run.
+    void laufAbschliessen();
+    /// The settings values have been loaded into the state: grid, picture and a run of
+    /// `standartspielart` (none for `Spielart{}`) follow them.
+    void einstellungenAnwenden(Spielart standartspielart);
 
     // ---- app/: window, commands, start-up, resize ---------------------------------
     void FormResize();
@@ -69,7 +90,9 @@ public:
     void Koordinatensystem_zeichnen();
     void AnzeigePaint();
     void Fenster_loeschen();
+    /// The grid command: toggles "Gitter anzeigen", which shows or hides the grid.
     void Gitter_anzeigenClick();
+    /// The zoom command: toggles "Zoomen", which switches zoom mode.
     void Ausschnittzoomen1Click();
     void GesamtansichtClick();
     void Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde);
@@ -104,6 +127,7 @@ public:
     void Hilfslinienzeichnen_Sektor(int x, int y);
     void Hilfslinienzeichnen_Eingeben(int x, int y);
     void Hilfslinien_zeigenClick();
+    /// Toggles "Menge schraffieren", which repaints with or without hatching.
     void Menge_schraffierenClick();
 
     // ---- auxiliary/: printing ----------------------------------------------------
@@ -158,9 +182,6 @@ public:
     QAction *Popup_0_9 = nullptr, *Popup_0_49 = nullptr, *Popup_0_99 = nullptr;
     QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
 
-    /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
-    QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
-
     /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
@@ -182,13 +203,17 @@ private:
     void schriftenSkalieren(double faktor);
 
     Uebungszustand &m_z;
-    Programmfenster m_fenster;
     QAction *m_werkzeugAktion[16] = {};
     QAction *m_bereichAktion[6] = {}; ///< the standard range items, in `Standardbereiche` order ///< the item behind `ToolButton1` … `ToolButton15`
     QActionGroup *m_spielartGruppe = nullptr;
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+
+    // What the checkable items do when their check mark changes, whoever changes it.
+    void gitterZeigen(bool an);
+    void zoommodusSetzen(bool an);
+    void schraffurZeigen(bool an);
 
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();

@@ -183,7 +183,7 @@ void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
     m_programm->starten([&](int schritt) {
         schritte << schritt;
         THauptfenster &hf = m_programm->hauptfenster();
-        TAboutBox *about = hf.fenster().AboutBox;
+        TAboutBox *about = m_programm->aboutBox();
         QVERIFY(m_programm->zustand().Programmstart);
         if (schritt >= 3 && schritt < 7) {
             QVERIFY(about->isVisible());
@@ -197,16 +197,16 @@ void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
         if (schritt == 5) {
             QCOMPARE(about->ProgressBar->maximum(), 10);
             QCOMPARE(about->ProgressBar->value(), 8);
-            const Programmfenster &f = hf.fenster();
-            QVERIFY(f.Bereich_waehlen && f.Einstellungen && f.Highscore && f.HighscoreTabelle && f.PasswordDlg
-                    && f.NewPassForm && f.NewPassRepeat);
+            const TProgramm &p = *m_programm;
+            QVERIFY(p.bereichWaehlen() && p.einstellungen() && p.highscoreDialog() && p.highscoreTabelle()
+                    && p.passwordDlg() && p.newPassForm() && p.newPassRepeat());
         }
         if (schritt == 6)
             QVERIFY(hf.isVisible());
     });
     QCOMPARE(schritte, QList<int>({2, 3, 4, 5, 6, 7}));
     QVERIFY(!m_programm->zustand().Programmstart);
-    TAboutBox *about = m_programm->hauptfenster().fenster().AboutBox;
+    TAboutBox *about = m_programm->aboutBox();
     QVERIFY(!about->isVisible());
 }
 
@@ -309,7 +309,7 @@ void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
 void TestApp::infoZeigtVersionOhneFortschrittsbalken()
 {
     THauptfenster &hf = gestartet();
-    TAboutBox *about = hf.fenster().AboutBox;
+    TAboutBox *about = m_programm->aboutBox();
     QCOMPARE(about->Version->text(), QStringLiteral("Version 1.00"));
     about->Version->setText(QStringLiteral("Version 0.01"));
     beiNaechstemDialog([about](QWidget *modal) {

@@ -498,7 +498,7 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
 {
     THauptfenster &hf = gestartet();
     Uebungszustand &z = hf.zustand();
-    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     hf.Bereich_x_xClick();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -545,7 +545,7 @@ void TestView::abbrechenZeichnetDasBildWieder()
     hf.Bereich_m9_9Click();
     const QImage vorher = z.Koordinatenbild.copy();
     hf.Bereich_x_xClick();
-    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     dialog->SpinEdit_X_Begin->setValue(-50);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());

@@ -6,11 +6,11 @@
 #include "base/fenster/meldung.h"
 #include "exercise/eingabe.h"
 #include "exercise/hinweistexte.h"
-#include "score/fenster/highscore.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -216,14 +216,17 @@ void THauptfenster::laufBeenden(bool zeitGenommen)
 {
     if (!zeitGenommen)
         m_z.zeitNehmen(tickMs());
-    if (fenster().Highscore) {
-        fenster().Highscore->Highscore_auswerten(m_z.Spielart);
-    } else {
-        // Without the evaluation (a window built alone) the run still ends.
-        m_z.Spiel_aktiv = false;
-        x_Koordinate->setEnabled(false);
-        Y_Koordinate->setEnabled(false);
-    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&THauptfenster::auswertungGewuenscht)))
+        emit auswertungGewuenscht(m_z.Spielart);
+    else
+        laufAbschliessen(); // without the evaluation (a window built alone) the run still ends
+}
+
+void THauptfenster::laufAbschliessen()
+{
+    m_z.Spiel_aktiv = false;
+    x_Koordinate->setEnabled(false);
+    Y_Koordinate->setEnabled(false);
 }
 
 // ---- Answers by click ------------------------------------------------------------
