@@ -467,8 +467,9 @@ void THauptfenster::seitenleisteAnlegen()
     schrift(x_Koordinate, normal, false, grund);
     schrift(Y_Koordinate, normal, false, grund);
     schrift(Panel3, normal + 1, true, grund);
-    schrift(TextTitel, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    schrift(Textfeld, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFont festbreit = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    schrift(TextTitel, 10, false, festbreit);
+    schrift(Textfeld, 10, false, festbreit);
 }
 
 void THauptfenster::statusleisteAnlegen()
@@ -570,15 +571,18 @@ void THauptfenster::einstellungenAnwenden(Spielart standartspielart)
 {
     // The grid follows its item; the item's toggle redraws, so only on a change.
     Gitter_anzeigen->setChecked(m_z.Gitter);
-    // The repaint also gives the drawing area the background colour.
-    Koordinatensystem_zeichnen();
-    AnzeigePaint();
     switch (standartspielart) {
     case Spielart::Punkt_anklicken: Punkt_anklicken_MenueClick(); break;
     case Spielart::Koordinaten_eingeben: Koordinaten_eingeben_MenueClick(); break;
     case Spielart::Punkt_suchen_Winkel: Punkt_suchen_Winkel_MenueClick(); break;
     case Spielart::Punkt_suchen_Entfernung: Punkt_suchen_Entfernung_MenueClick(); break;
     case Spielart::Punkt_suchen_Sektor: Punkt_suchen_Sektor_MenueClick(); break;
+    default:
+        // No run to set up, which would draw anew: the repaint shows the new colours (and
+        // gives the drawing area the background colour).
+        Koordinatensystem_zeichnen();
+        AnzeigePaint();
+        break;
     }
 }
 

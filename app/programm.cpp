@@ -81,8 +81,6 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     // Step 5: every other window, the bar stepping after each.
     THauptfenster *hf = m_hauptfenster.get();
     Uebungszustand &z = *m_zustand;
-    m_bereichWaehlen = new TBereich_waehlen(hf);
-    m_aboutBox->schritt();
     // The settings in force are read at once: the later windows (the hall of fame reads the
     // highscore file) depend on them, and a run of the default kind starts.
     m_einstellungen = new TEinstellungen(z, m_highscore, m_systemordner, hf);
@@ -94,20 +92,9 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_aboutBox->schritt();
     m_highscoreTabelle = new THighscoreTabelle(m_highscore, hf);
     m_aboutBox->schritt();
-    const auto passwort = [this]() { return m_einstellungen->Passwort(); };
-    m_passwordDlg = new TPasswordDlg(passwort, hf);
-    m_aboutBox->schritt();
-    // The repetition first: the change dialog asks it.
-    m_newPassRepeat = new TNewPassRepeat(hf);
-    m_newPassForm = new TNewPassForm(
-        passwort,
-        [this](const QString &neu) {
-            m_einstellungen->setzePasswort(neu);
-            return m_einstellungen->SavePass(neu);
-        },
-        m_newPassRepeat, hf);
-    m_aboutBox->schritt();
-    m_aboutBox->schritt();
+    // The bar counts the dialogs made at their first use as well, so it fills as always.
+    for (int i = 0; i < 4; ++i)
+        m_aboutBox->schritt();
     verbinden();
     gemeldet(5);
 
@@ -130,22 +117,60 @@ void TProgramm::verbinden()
     QObject::connect(hf, &THauptfenster::infoGewuenscht, m_aboutBox.get(), &QDialog::exec);
     QObject::connect(hf, &THauptfenster::ruhmeshalleGewuenscht, m_highscoreTabelle, &QDialog::exec);
     QObject::connect(hf, &THauptfenster::einstellungenGewuenscht, hf, [this]() { einstellungenOeffnen(); });
-    QObject::connect(hf, &THauptfenster::benutzerbereichGewuenscht, m_bereichWaehlen,
-                     [dialog = m_bereichWaehlen](int xBegin, int xEnde, int yBegin, int yEnde) {
+    QObject::connect(hf, &THauptfenster::benutzerbereichGewuenscht, hf,
+                     [this](int xBegin, int xEnde, int yBegin, int yEnde) {
+                         TBereich_waehlen *dialog = bereichWaehlen();
                          dialog->bereichSetzen(xBegin, xEnde, yBegin, yEnde);
                          // Not modal: the pupil may keep looking at the window meanwhile.
                          dialog->show();
                          dialog->raise();
                          dialog->activateWindow();
                      });
-    QObject::connect(m_bereichWaehlen, &TBereich_waehlen::bereichGewaehlt, hf, &THauptfenster::bereichUebernehmen);
-    QObject::connect(m_bereichWaehlen, &TBereich_waehlen::abgebrochen, hf, &THauptfenster::bereichBeibehalten);
     QObject::connect(hf, &THauptfenster::auswertungGewuenscht, m_highscoreDialog, &THighscore::Highscore_auswerten);
     QObject::connect(m_highscoreDialog, &THighscore::laufBeendet, hf, &THauptfenster::laufAbschliessen);
     QObject::connect(m_highscoreDialog, &THighscore::neuesSpielGewuenscht, hf, &THauptfenster::NeuClick);
     QObject::connect(m_einstellungen, &TEinstellungen::highscoresLoeschenGewuenscht, m_highscoreTabelle,
                      &THighscoreTabelle::clearhi);
-    QObject::connect(m_einstellungen, &TEinstellungen::passwortAendernGewuenscht, m_newPassForm, &QDialog::exec);
+    QObject::connect(m_einstellungen, &TEinstellungen::passwortAendernGewuenscht, hf,
+                     [this]() { newPassForm()->exec(); });
+}
+
+TBereich_waehlen *TProgramm::bereichWaehlen()
+{
+    if (!m_bereichWaehlen && m_hauptfenster) {
+        THauptfenster *hf = m_hauptfenster.get();
+        m_bereichWaehlen = new TBereich_waehlen(hf);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::bereichGewaehlt, hf, &THauptfenster::bereichUebernehmen);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::abgebrochen, hf, &THauptfenster::bereichBeibehalten);
+    }
+    return m_bereichWaehlen;
+}
+
+TPasswordDlg *TProgramm::passwordDlg()
+{
+    if (!m_passwordDlg && m_hauptfenster)
+        m_passwordDlg = new TPasswordDlg([this]() { return m_einstellungen->Passwort(); }, m_hauptfenster.get());
+    return m_passwordDlg;
+}
+
+TNewPassRepeat *TProgramm::newPassRepeat()
+{
+    if (!m_newPassRepeat && m_hauptfenster)
+        m_newPassRepeat = new TNewPassRepeat(m_hauptfenster.get());
+    return m_newPassRepeat;
+}
+
+TNewPassForm *TProgramm::newPassForm()
+{
+    if (!m_newPassForm && m_hauptfenster)
+        m_newPassForm = new TNewPassForm(
+            [this]() { return m_einstellungen->Passwort(); },
+            [this](const QString &neu) {
+                m_einstellungen->setzePasswort(neu);
+                return m_einstellungen->SavePass(neu);
+            },
+            newPassRepeat(), m_hauptfenster.get());
+    return m_newPassForm;
 }
 
 void TProgramm::einstellungenOeffnen()
@@ -155,6 +180,6 @@ void TProgramm::einstellungenOeffnen()
         return;
     }
     // The prompt accepts only for the password or the master password.
-    if (m_passwordDlg->exec() == QDialog::Accepted)
+    if (passwordDlg()->exec() == QDialog::Accepted)
         m_einstellungen->exec();
 }

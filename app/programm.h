@@ -38,15 +38,17 @@ public:
     Highscorezustand &highscore() { return m_highscore; }
     THauptfenster &hauptfenster() { return *m_hauptfenster; }
 
-    // The dialogs; null until start-up has created them.
+    // The dialogs; null until start-up has created them. The rarely used ones (custom
+    // range, password prompt and change) are created at their first use, which keeps
+    // start-up short.
     TAboutBox *aboutBox() const { return m_aboutBox.get(); }
-    TBereich_waehlen *bereichWaehlen() const { return m_bereichWaehlen; }
     TEinstellungen *einstellungen() const { return m_einstellungen; }
     THighscore *highscoreDialog() const { return m_highscoreDialog; }
     THighscoreTabelle *highscoreTabelle() const { return m_highscoreTabelle; }
-    TPasswordDlg *passwordDlg() const { return m_passwordDlg; }
-    TNewPassForm *newPassForm() const { return m_newPassForm; }
-    TNewPassRepeat *newPassRepeat() const { return m_newPassRepeat; }
+    TBereich_waehlen *bereichWaehlen();
+    TPasswordDlg *passwordDlg();
+    TNewPassForm *newPassForm();
+    TNewPassRepeat *newPassRepeat();
 
 private:
     void startschritte(const std::function<void(int schritt)> &beobachter);

@@ -197,7 +197,7 @@ void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
         if (schritt == 5) {
             QCOMPARE(about->ProgressBar->maximum(), 10);
             QCOMPARE(about->ProgressBar->value(), 8);
-            const TProgramm &p = *m_programm;
+            TProgramm &p = *m_programm;
             QVERIFY(p.bereichWaehlen() && p.einstellungen() && p.highscoreDialog() && p.highscoreTabelle()
                     && p.passwordDlg() && p.newPassForm() && p.newPassRepeat());
         }

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 /// The banner: a light coordinate grid with a few marked points.
@@ -91,14 +93,21 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QFont bannerSchrift = font();
     bannerSchrift.setBold(true);
-    // As large as the banner allows for the name.
-    for (int px = 34; px >= 12; --px) {
+    // As large as the banner allows for the name: the width at 34 px gives the size that
+    // fits, checked downwards from one above (each size measured loads a font).
+    bannerSchrift.setPixelSize(34);
+    const int breite34 = QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text());
+    int px = breite34 > 220 ? std::clamp(34 * 220 / breite34 + 1, 12, 34) : 34;
+    for (; px >= 12; --px) {
         bannerSchrift.setPixelSize(px);
         if (QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text()) <= 220)
             break;
     }
     ProductName->setFont(bannerSchrift);
-    ProductName->setStyleSheet(QStringLiteral("color: #1d3f8c; background: transparent;"));
+    // Palettes, not style sheets: a style sheet costs a noticeable part of start-up.
+    QPalette namensfarbe = ProductName->palette();
+    namensfarbe.setColor(QPalette::WindowText, QColor(0x1d, 0x3f, 0x8c));
+    ProductName->setPalette(namensfarbe);
 
     Version = platziert(ProgramIcon, QStringLiteral("Version"), QRect(22, 44, 226, 24));
     Version->setText(QStringLiteral("Version 0.01"));
@@ -106,7 +115,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     versionSchrift.setPixelSize(14);
     versionSchrift.setBold(true);
     Version->setFont(versionSchrift);
-    Version->setStyleSheet(QStringLiteral("background: transparent;"));
 
     auto *hersteller = new QLabel(QStringLiteral("Das Quadrimundo-Team, 2026"), panel1);
     hersteller->setObjectName(QStringLiteral("Herstellerzeile"));

@@ -76,9 +76,11 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
 
     // The first run after start-up finds no range yet.
     if (m_z.X_Ende == m_z.X_Begin) {
+        // Only mapped here: the whole range is drawn below anyway.
         const Standardbereich erster = Standardbereiche[0];
         m_bereichAktion[0]->setChecked(true);
-        Array_initalisieren(erster.begin, erster.ende, erster.begin, erster.ende);
+        m_z.abbilden(erster.begin, erster.ende, erster.begin, erster.ende, Anzeige->width(), Anzeige->height(),
+                     m_z.Achsenskalierung);
     }
     // Markers and marked guesses of the previous run go.
     m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
