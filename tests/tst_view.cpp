@@ -442,6 +442,14 @@ void TestView::zoomziel_data()
                                                     << QList<int>{97, 6, 98, 93};
     QTest::newRow("hinein, schmal") << QList<int>{50, 0, 55, 99} << QList<int>{51, 50, 51, 50} << 1
                                     << QList<int>{51, 6, 52, 93};
+    // View 20..30 (49.5 pixels per unit), point 25 at 282 (f = 247/495, g = 248/495): the sides
+    // cross (26 against 24), but ordered they are a narrower view inside the range and stay.
+    QTest::newRow("hinein, gekreuzt") << QList<int>{20, 20, 30, 30} << QList<int>{25, 25, 25, 25} << 1
+                                      << QList<int>{24, 24, 26, 26};
+    // View 48..51 (165 pixels per unit), point 50 at 365 (f = g = 2/3): 56 against 47 would be
+    // wider than the view, so it closes in on the clicked point.
+    QTest::newRow("hinein, gekreuzt und breiter") << QList<int>{48, 48, 51, 51} << QList<int>{50, 50, 50, 50} << 1
+                                                  << QList<int>{50, 50, 51, 51};
 }
 
 void TestView::zoomziel()
