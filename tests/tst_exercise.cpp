@@ -426,9 +426,11 @@ void TestExercise::eingabelinienHaben23StricheBeiBreite447()
         if (bild.pixel(x, 123) != Weiss && (x == 0 || bild.pixel(x - 1, 123) == Weiss))
             ++striche;
     QCOMPARE(striche, 23);
-    QCOMPARE(bild.pixel(0, 123), QColor(Qt::black).rgb());
-    QCOMPARE(bild.pixel(9, 123), QColor(Qt::black).rgb());
-    QCOMPARE(bild.pixel(10, 123), Weiss);
+    // Every dash is exactly 10 pixels: 20·i … 20·i + 9 drawn, 20·i + 10 … 20·i + 19 free.
+    for (int x = 0; x < bild.width(); ++x)
+        QVERIFY2((bild.pixel(x, 123) != Weiss) == (x % 20 < 10), qPrintable(QString::number(x)));
+    for (int y = 0; y < bild.height(); ++y)
+        QVERIFY2((bild.pixel(25, y) != Weiss) == (y % 20 < 10), qPrintable(QString::number(y)));
     QCOMPARE(bild.pixel(446, 123), QColor(Qt::black).rgb()); // the last dash is cut by the edge
     // The vertical line: 300 / 20 + 1 = 16 dashes in column 25.
     int senkrecht = 0;
