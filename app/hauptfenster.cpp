@@ -333,7 +333,7 @@ void THauptfenster::werkzeugleisteAnlegen()
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Order and separators as on the form.
-    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 12, 11, 0, 10, 8, 9, 0, 6, 7};
+    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 11, 12, 0, 10, 8, 9, 0, 6, 7};
     for (int nummer : reihenfolge) {
         if (nummer == 0) {
             ToolBar->addSeparator();
@@ -526,6 +526,10 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
             zeichen = QChar(13);
         else if (!taste->text().isEmpty() && taste->text().at(0).isPrint())
             zeichen = taste->text().at(0).toUpper();
+        // Deleting keys clean the field as well, and then delete as usual.
+        const bool loeschtaste = taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete;
+        if (loeschtaste)
+            zeichen = QChar(taste->key() == Qt::Key_Backspace ? 8 : 127);
         if (!zeichen.isNull()) {
             if (watched == x_Koordinate)
                 x_KoordinateKeyPress(zeichen);
@@ -533,6 +537,8 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
                 Y_KoordinateKeyPress(zeichen);
             if (zeichen == QChar(13))
                 return true;
+            if (loeschtaste)
+                return QMainWindow::eventFilter(watched, event);
             // The field inserts the character itself, in capitals.
             auto *feld = static_cast<QLineEdit *>(watched);
             if (feld->isEnabled() && feld->isVisible() && !feld->isReadOnly())

@@ -158,7 +158,7 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
         QWidget *w = hf.ToolBar->widgetForAction(a);
         folge << (a->isSeparator() ? QStringLiteral("|") : w->objectName().remove(QStringLiteral("ToolButton")));
     }
-    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 12 11 | 10 8 9 | 6 7"));
+    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 11 12 | 10 8 9 | 6 7"));
 }
 
 void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
