@@ -497,6 +497,7 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
     hf.Bereich_x_xClick();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->size(), QSize(208, 198));
     QVERIFY(hf.Bereich_x_x->isChecked());
     QVERIFY(!hf.Bereich_0_9->isChecked());
     QCOMPARE((QList<int>{dialog->SpinEdit_X_Begin->value(), dialog->SpinEdit_X_Ende->value(),
@@ -547,9 +548,9 @@ void TestView::abbrechenZeichnetDasBildWieder()
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-9, 9, -9, 9}));
     QCOMPARE(z.Koordinatenbild, vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
-    // The menu marks the range that is still in force.
-    QVERIFY(hf.Bereich_m9_9->isChecked());
-    QVERIFY(!hf.Bereich_x_x->isChecked());
+    // "Benutzerdefiniert" keeps its mark; no standard range gets its own back.
+    QVERIFY(hf.Bereich_x_x->isChecked());
+    QVERIFY(!hf.Bereich_m9_9->isChecked());
 }
 
 void TestView::gitterbefehlSchaltetGenauEinmal()
