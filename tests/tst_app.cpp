@@ -322,6 +322,21 @@ void TestApp::infoZeigtVersionOhneFortschrittsbalken()
     hf.InfoClick();
     QVERIFY(!about->isVisible());
     QCOMPARE(about->result(), int(QDialog::Accepted));
+    QCOMPARE(about->size(), QSize(298, 204));
+    QCOMPARE(about->ProductName->foregroundRole(), QPalette::HighlightedText);
+    QCOMPARE(about->Version->font().pixelSize(), 16);
+    // No line of the banner runs through the version: where its text stands, the banner
+    // as last shown is pale background only.
+    const QImage banner = about->ProgramIcon->pixmap().toImage();
+    const qreal dpr = banner.devicePixelRatio();
+    const QRect text = QFontMetrics(about->Version->font())
+                           .boundingRect(about->Version->geometry(), int(about->Version->alignment()),
+                                         about->Version->text());
+    int dunkel = 0;
+    for (int y = int(text.top() * dpr); y < int(text.bottom() * dpr) && y < banner.height(); ++y)
+        for (int x = int(text.left() * dpr); x < int(text.right() * dpr); ++x)
+            dunkel += qGray(banner.pixel(x, y)) < 160 ? 1 : 0;
+    QCOMPARE(dunkel, 0);
 }
 
 void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
