@@ -1,6 +1,7 @@
 #include "view/zoom.h"
 
-#include "app/uebungszustand.h"
+#include "base/runden.h"
+#include "base/uebungszustand.h"
 #include "view/abbildung.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ void klickzoom(int &a1, int &a2, int begin, int ende, int geklickt, long double 
         }
     };
     const int ausdehnung = bereichEnde - bereichBegin;
-    a1 = begin + runden((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
-    a2 = ende - runden((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
+    a1 = begin + rundenInt((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
+    a2 = ende - rundenInt((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
     trennen();
     if (richtung > 0 && a1 > a2) {
         // On a view narrower than the step the two sides cross. Ordered, they still give a

@@ -1,7 +1,7 @@
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,7 +108,7 @@ void TBereich_waehlen::OKButtonClick()
     z.Y_Ende = SpinEdit_Y_Ende->value();
     QDialog::accept();
     m_hauptfenster.Array_initalisieren(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
-    m_hauptfenster.Spiel_initalisieren(0);
+    m_hauptfenster.Spiel_initalisieren(Spielart{});
     m_hauptfenster.AnzeigePaint();
 }
 
