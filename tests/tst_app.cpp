@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "app/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "base/fenster/meldung.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -48,6 +49,7 @@ private slots:
     void fehlerImHandlerZeigtMeldungUndBeendet();
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
+    void meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf();
 
 };
 
@@ -354,7 +356,31 @@ void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
     about.Label1Click();
     QCOMPARE(m_meldungen->texte(), QStringList{QStringLiteral("Internet Browser kann nicht gestarten werden!")});
     QCOMPARE(m_meldungen->meldungen.first().titel, QStringLiteral("Fehler"));
+    QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::NoIcon);
     QVERIFY(m_meldungen->meldungen.first().besitzer == nullptr);
+}
+
+void TestApp::meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf()
+{
+    setzeMeldungsbeantworter({}); // the real box
+    QString titel = QStringLiteral("unberührt");
+    QMessageBox::Icon symbol = QMessageBox::Warning;
+    beiNaechstemDialog([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        titel = box->windowTitle();
+        symbol = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Meldung m;
+    m.text = QStringLiteral("Frage?");
+    m.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    m.standard = QMessageBox::No;
+    const QMessageBox::StandardButton antwort = meldungZeigen(m);
+    // Qt would show the program's name for an empty caption.
+    QVERIFY(!titel.isEmpty() && titel.trimmed().isEmpty());
+    QCOMPARE(symbol, QMessageBox::NoIcon);
+    QCOMPARE(antwort, QMessageBox::No);
 }
 
 int main(int argc, char *argv[])

@@ -846,6 +846,7 @@ void TestSettings::highscoresLoeschenNurNachJa()
     QCOMPARE(frage.titel, QStringLiteral("Warnung"));
     QCOMPARE(frage.symbol, QMessageBox::Warning);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.standard, QMessageBox::No);
     QCOMPARE(dateiinhalt(datei), QByteArray("Namen der Klasse"));
 
     lauf.protokoll.antwort = QMessageBox::Yes;

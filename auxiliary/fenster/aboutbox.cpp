@@ -243,6 +243,6 @@ void TAboutBox::Label1Click()
     const QString adresse = urlAusVerknuepfung(verknuepfung);
     const QUrl url(adresse);
     if (adresse.isEmpty() || !url.isValid() || !QDesktopServices::openUrl(url))
-        meldungZeigen(nullptr, QMessageBox::Critical, QStringLiteral("Fehler"),
+        meldungZeigen(nullptr, QMessageBox::NoIcon, QStringLiteral("Fehler"),
                       QStringLiteral("Internet Browser kann nicht gestarten werden!"));
 }
