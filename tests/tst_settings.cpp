@@ -674,12 +674,14 @@ void TestSettings::unlesbareWerteBehaltenIhreVorgabe_data()
     QTest::addColumn<int>("erwartet");
     QTest::addColumn<QStringList>("genannt");
     const QStringList farbeUndGitter{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("Gitter")};
-    QTest::newRow("zu gross") << "99" << 50 << farbeUndGitter;
-    QTest::newRow("zu klein") << "1" << 2 << farbeUndGitter;
-    QTest::newRow("negativ") << "-2147483648" << 2 << farbeUndGitter;
-    QTest::newRow("kein Wert") << "zehn" << 10
-                               << QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
-                                              QStringLiteral("Gitter")};
+    const QStringList alleDrei{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
+                               QStringLiteral("Gitter")};
+    // Outside 2..50 the number is clamped, and named like any unreadable value.
+    QTest::newRow("zu gross") << "99" << 50 << alleDrei;
+    QTest::newRow("zu klein") << "1" << 2 << alleDrei;
+    QTest::newRow("negativ") << "-2147483648" << 2 << alleDrei;
+    QTest::newRow("kein Wert") << "zehn" << 10 << alleDrei;
+    QTest::newRow("Grenze") << "50" << 50 << farbeUndGitter;
 }
 
 void TestSettings::unlesbareWerteBehaltenIhreVorgabe()

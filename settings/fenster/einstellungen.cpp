@@ -207,7 +207,10 @@ void TEinstellungen::FormCreate()
         };
         qint32 maxVersuche = z.MaxVersuche;
         ganzzahl(QStringLiteral("MaxVersuche"), maxVersuche);
-        // More would overflow the guesses a run can record; fewer makes no run.
+        // More would overflow the guesses a run can record; fewer makes no run. Such a value
+        // is clamped, and the teacher told so.
+        if (maxVersuche < 2 || maxVersuche > 50)
+            unlesbar << QStringLiteral("MaxVersuche");
         z.MaxVersuche = std::clamp<qint32>(maxVersuche, 2, 50);
         ganzzahl(QStringLiteral("Standartspiel"), standartspiel);
 
