@@ -771,11 +771,12 @@ void TestView::uhrUndTrefferanzeige()
 {
     Uebungszustand z;
     THauptfenster hf(z);
+    // German date and time whatever the locale, no time zone.
+    QCOMPARE(datumUndUhrzeit(QDateTime(QDate(2026, 12, 2), QTime(8, 5, 3))), QStringLiteral("02.12.2026  08:05:03"));
     hf.Timer1Timer();
-    const QString text = hf.StatusPanel1->text();
-    const QLocale ort = QLocale::system();
-    QVERIFY(text.startsWith(ort.toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("  ")));
-    QVERIFY(text.size() > ort.toString(QDate::currentDate(), QLocale::ShortFormat).size() + 4);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$"))
+                .match(hf.StatusPanel1->text())
+                .hasMatch());
 
     // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
     // item disabled whatever it is told, so look at it shown.)
