@@ -373,6 +373,8 @@ QToolButton *THauptfenster::ToolButton(int nummer) const
 void THauptfenster::seitenleisteAnlegen()
 {
     auto *mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Hauptflaeche"));
+    mitte->setAutoFillBackground(true); // in the background colour, as `AnzeigePaint` sets it
     auto *zeile = new QHBoxLayout(mitte);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(0);
@@ -382,6 +384,11 @@ void THauptfenster::seitenleisteAnlegen()
 
     Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
     Panel1->setFixedWidth(Seitenleistenbreite);
+    // The side panel keeps the standard face while the window takes the background colour.
+    QPalette flaeche = Panel1->palette();
+    flaeche.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Panel1->setPalette(flaeche);
+    Panel1->setAutoFillBackground(true);
     zeile->addWidget(Panel1);
     auto *spalte = new QVBoxLayout(Panel1);
     spalte->setContentsMargins(2, 2, 2, 2);

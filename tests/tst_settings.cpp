@@ -1,4 +1,5 @@
 // Settings store and dialog, password guard, text transform.
+#include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "score/highscorezustand.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -809,6 +811,10 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     QCOMPARE(geaendert.gesehen.size(), 1);
     QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
+    // The main window takes the background colour as well, its side panel does not.
+    QCOMPARE(lauf.fenster().centralWidget()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().Anzeige->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(lauf.z().MaxVersuche, 25);
     QVERIFY(!lauf.z().Gitter);
     QVERIFY(!lauf.fenster().Gitter_anzeigen->isChecked());

@@ -226,7 +226,7 @@ void TEinstellungen::FormCreate()
         m_hauptfenster.Gitter_anzeigen->setChecked(gitter);
     }
 
-    // The repaint also gives the drawing area the background colour.
+    // The repaint also gives the main window and its drawing area the background colour.
     m_hauptfenster.Koordinatensystem_zeichnen();
     m_hauptfenster.AnzeigePaint();
 
