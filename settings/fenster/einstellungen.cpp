@@ -335,6 +335,7 @@ void TEinstellungen::HighLoeschenClick()
     frage.titel = QStringLiteral("Warnung");
     frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
     frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    frage.standard = QMessageBox::No; // Enter alone must not wipe the hall of fame
     if (meldungZeigen(frage) == QMessageBox::Yes)
         emit highscoresLoeschenGewuenscht();
 }

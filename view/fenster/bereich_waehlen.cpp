@@ -2,7 +2,6 @@
 
 #include "base/fenster/meldung.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +18,12 @@ TBereich_waehlen::TBereich_waehlen(QWidget *parent) : QDialog(parent)
 
     auto *raster = new QGridLayout;
     auto feld = [this, raster](const char *name, const QString &text, int zeile) {
-        auto *label = new QLabel(text, this);
+        // The dialog keeps its size: a font wider than the form's breaks the text before the
+        // bracket, never inside it.
+        const int klammer = int(text.indexOf(QLatin1Char('[')));
+        auto *label = new QLabel(text.left(klammer) + text.mid(klammer).replace(QLatin1Char(' '), QChar(0x00A0)), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setWordWrap(true);
         auto *spin = new QSpinBox(this);
         spin->setObjectName(QString::fromLatin1(name));
         spin->setRange(-99, 99);
@@ -55,14 +58,17 @@ TBereich_waehlen::TBereich_waehlen(QWidget *parent) : QDialog(parent)
     spalte->addLayout(raster);
     spalte->addSpacing(8);
     spalte->addLayout(knoepfe);
-    spalte->setSizeConstraint(QLayout::SetFixedSize); // a dialog border, no resizing
+    spalte->setContentsMargins(8, 8, 8, 8);
+    raster->setHorizontalSpacing(4);
+    raster->setColumnStretch(0, 1);
+    setFixedSize(208, 198); // a dialog border, no resizing
 }
 
 void TBereich_waehlen::showEvent(QShowEvent *event)
 {
     FormShow();
     if (const QScreen *bildschirm = parentWidget() ? parentWidget()->screen() : screen())
-        move(bildschirm->geometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+        move(bildschirm->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
 }
 

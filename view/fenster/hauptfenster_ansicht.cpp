@@ -67,11 +67,7 @@ void THauptfenster::bereichUebernehmen(int xBegin, int xEnde, int yBegin, int yE
 
 void THauptfenster::bereichBeibehalten()
 {
-    // A standard range gets its mark in the menu back.
-    const int fest = standardbereichIndex(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
-    if (fest >= 0)
-        m_bereichAktion[fest]->setChecked(true);
-    // The range command blanked the picture before the dialog opened; bring the unchanged
+    // "Benutzerdefiniert" stays checked. The range command blanked the picture before the dialog opened; bring the unchanged
     // view back instead of leaving it empty.
     Koordinatensystem_zeichnen();
     AnzeigePaint();
@@ -111,11 +107,14 @@ void THauptfenster::Koordinatensystem_zeichnen()
 
 void THauptfenster::AnzeigePaint()
 {
+    // The main window's client area and its drawing area take the background colour.
     const QColor hintergrund = m_z.Hintergrundfarbe.aufloesen();
-    if (Anzeige->palette().color(QPalette::Window) != hintergrund) {
-        QPalette p = Anzeige->palette();
-        p.setColor(QPalette::Window, hintergrund);
-        Anzeige->setPalette(p);
+    for (QWidget *w : {centralWidget(), static_cast<QWidget *>(Anzeige)}) {
+        if (w && w->palette().color(QPalette::Window) != hintergrund) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, hintergrund);
+            w->setPalette(p);
+        }
     }
     anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z);
     Hilfslinien_zeichnen();
