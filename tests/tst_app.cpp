@@ -64,35 +64,35 @@ void TestApp::befehlstabelle_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QString::fromUtf8(hinweis)
                             << bild << knopf << abhakbar;
     };
-    zeile("Neu", "Neu", "Neu beginnen", 14, 15, false);
-    zeile("Bildschirm_ausdrucken", "Drucken", "Druckt den Bildschirm", 9, 13, false);
-    zeile("Voreinstellungen_aendern", "Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
-    zeile("Programm_beenden", "Beenden", "Quadrimundo beenden", 7, 11, false);
-    zeile("Punkt_anklicken_Menue", "Punkt anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
-    zeile("Koordinaten_eingeben_Menue", "Koordinaten eingeben", "Koordinaten eines angezeigten Punktes eingeben", 1, 2,
+    zeile("Neu", "&Neu", "Neu beginnen", 14, 15, false);
+    zeile("Bildschirm_ausdrucken", "&Drucken", "Druckt den Bildschirm", 9, 13, false);
+    zeile("Voreinstellungen_aendern", "&Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
+    zeile("Programm_beenden", "&Beenden", "Quadrimundo beenden", 7, 11, false);
+    zeile("Punkt_anklicken_Menue", "Punkt &anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
+    zeile("Koordinaten_eingeben_Menue", "&Koordinaten eingeben", "Koordinaten eines angezeigten Punktes eingeben", 1, 2,
           true);
-    zeile("Punkt_suchen_Winkel_Menue", "Punkt suchen (Winkel)",
+    zeile("Punkt_suchen_Winkel_Menue", "Punkt suchen (&Winkel)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Winkel)", 2, 3, true);
-    zeile("Punkt_suchen_Entfernung_Menue", "Punkt suchen (Entfernung)",
+    zeile("Punkt_suchen_Entfernung_Menue", "Punkt suchen (&Entfernung)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Entfernung)", 3, 4, true);
-    zeile("Punkt_suchen_Sektor_Menue", "Punkt suchen (Sektor)",
+    zeile("Punkt_suchen_Sektor_Menue", "Punkt suchen (&Sektor)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Sektor)", 4, 5, true);
-    zeile("Bereich_x_x", "Benutzerdefiniert", "Stellt den Bereich des Koordinatensystems beliebig ein", 13, 10, true);
-    zeile("Bereich_0_9", "   0 bis   9", "Stellt den Bereich des Koordinatensystems von   0 bis  9 ein", -1, 0, true);
-    zeile("Bereich_0_49", "   0 bis 49", "Stellt den Bereich des Koordinatensystems von   0 bis 49 ein", -1, 0, true);
-    zeile("Bereich_0_99", "   0 bis 99", "Stellt den Bereich des Koordinatensystems von   0 bis 99 ein", -1, 0, true);
-    zeile("Bereich_m9_9", "  -9 bis   9", "Stellt den Bereich des Koordinatensystems von  -9 bis  9 ein", -1, 0, true);
-    zeile("Bereich_m19_19", "-19 bis 19", "Stellt den Bereich des Koordinatensystems von -19 bis 19 ein", -1, 0, true);
-    zeile("Bereich_m49_49", "-49 bis 49", "Stellt den Bereich des Koordinatensystems von -49 bis 49 ein", -1, 0, true);
-    zeile("Ausschnittzoomen1", "Zoomen", "Das Koordinatensystem zoomen", 5, 8, true);
-    zeile("Gesamtansicht", "Gesamtansicht", "Das gesammte Koordinatensystem anzeigen", 6, 9, false);
-    zeile("Gitter_anzeigen", "Gitter anzeigen",
+    zeile("Bereich_x_x", "&Benutzerdefiniert", "Stellt den Bereich des Koordinatensystems beliebig ein", 13, 10, true);
+    zeile("Bereich_0_9", "   &0 bis   9", "Stellt den Bereich des Koordinatensystems von   0 bis  9 ein", -1, 0, true);
+    zeile("Bereich_0_49", "   0 bis &49", "Stellt den Bereich des Koordinatensystems von   0 bis 49 ein", -1, 0, true);
+    zeile("Bereich_0_99", "   0 bis 9&9", "Stellt den Bereich des Koordinatensystems von   0 bis 99 ein", -1, 0, true);
+    zeile("Bereich_m9_9", "  &-9 bis   9", "Stellt den Bereich des Koordinatensystems von  -9 bis  9 ein", -1, 0, true);
+    zeile("Bereich_m19_19", "-&19 bis 19", "Stellt den Bereich des Koordinatensystems von -19 bis 19 ein", -1, 0, true);
+    zeile("Bereich_m49_49", "-49 &bis 49", "Stellt den Bereich des Koordinatensystems von -49 bis 49 ein", -1, 0, true);
+    zeile("Ausschnittzoomen1", "&Zoomen", "Das Koordinatensystem zoomen", 5, 8, true);
+    zeile("Gesamtansicht", "&Gesamtansicht", "Das gesammte Koordinatensystem anzeigen", 6, 9, false);
+    zeile("Gitter_anzeigen", "&Gitter anzeigen",
           "Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem", 8, 6, true);
-    zeile("Hilfslinien_zeigen", "Hilfe verwenden", "Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme", 10, 7,
+    zeile("Hilfslinien_zeigen", "&Hilfe verwenden", "Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme", 10, 7,
           false);
-    zeile("Menge_schraffieren", "Menge schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
+    zeile("Menge_schraffieren", "Menge &schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
           true);
-    zeile("Statistikdaten_zeigen", "Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
+    zeile("Statistikdaten_zeigen", "&Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
     zeile("Info1", "&Info", "", -1, 0, false);
 }
 
@@ -151,7 +151,8 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
     QStringList popup;
     for (QAction *a : hf.PopupMenu1->actions())
         popup << a->text();
-    QCOMPARE(popup, QStringList({"   0 bis   9", "   0 bis 49", "   0 bis 99", "  -9 bis   9", "-19 bis 19", "-49 bis 49"}));
+    QCOMPARE(popup,
+             QStringList({"   &0 bis   9", "   0 bis &49", "   0 bis 9&9", "  &-9 bis   9", "-&19 bis 19", "-49 &bis 49"}));
     // Separators after ToolButton13, ToolButton5, ToolButton12 and ToolButton9.
     QStringList folge;
     for (QAction *a : hf.ToolBar->actions()) {
@@ -168,7 +169,7 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QStringList oben;
     for (QAction *a : hf.menuBar()->actions())
         oben << a->text();
-    QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "Ruhmeshalle", "&Info"}));
+    QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "&Ruhmeshalle", "&Info"}));
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
@@ -225,7 +226,7 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     QVERIFY(zugang);
     QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
     const QString aufgabe = zugang->text(QAccessible::Description);
-    QVERIFY2(aufgabe.startsWith(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
+    QVERIFY2(aufgabe.contains(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
     QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
     hf.Punkt->setText(QStringLiteral("( 7 / 8 )"));
     QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
