@@ -1,7 +1,7 @@
 #include "view/ueberlagerung.h"
 
-#include "app/uebungszustand.h"
-#include "view/abbildung.h"
+#include "base/runden.h"
+#include "base/uebungszustand.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -98,8 +98,8 @@ QRect ueberlagerungsfeld(QPoint mitte, double faktor)
 
 QPoint fokusMitte(const Uebungszustand &z)
 {
-    const int x = runden((static_cast<long double>(z.Ansicht_X_Begin) + z.Ansicht_X_Ende) / 2.0L);
-    const int y = runden((static_cast<long double>(z.Ansicht_Y_Begin) + z.Ansicht_Y_Ende) / 2.0L);
+    const int x = rundenInt((static_cast<long double>(z.Ansicht_X_Begin) + z.Ansicht_X_Ende) / 2.0L);
+    const int y = rundenInt((static_cast<long double>(z.Ansicht_Y_Begin) + z.Ansicht_Y_Ende) / 2.0L);
     return fokusVerschoben(z, QPoint(x, y), 0, 0);
 }
 

@@ -46,7 +46,7 @@ void THauptfenster::eingabefokusSetzen()
 {
     m_fokus = fokusMitte(m_z);
     Anzeige->fokuspunktGeaendert();
-    if (m_z.Spielart == 2 && x_Koordinate->isEnabled()) {
+    if (m_z.Spielart == Spielart::Koordinaten_eingeben && x_Koordinate->isEnabled()) {
         x_Koordinate->setFocus(Qt::OtherFocusReason);
         x_Koordinate->selectAll();
     } else {
