@@ -68,4 +68,5 @@ void TAnsage::senden()
     QAccessible::updateAccessibility(&name);
     QAccessibleEvent zeigen(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&zeigen);
+    emit angesagt(m_text);
 }

@@ -21,6 +21,10 @@ public:
     /// The text of the latest announcement.
     QString text() const { return m_text; }
 
+signals:
+    /// An announcement has gone out to the screen readers.
+    void angesagt(const QString &text);
+
 private:
     void senden();
 

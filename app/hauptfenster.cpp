@@ -361,8 +361,7 @@ void THauptfenster::werkzeugleisteAnlegen()
             m_toolButton10->setMenu(PopupMenu1);
             m_toolButton10->setPopupMode(QToolButton::MenuButtonPopup);
             m_toolButton10->setAutoRaise(true);
-            connect(m_toolButton10, &QToolButton::toggled, this,
-                    [this](bool an) { knopfMitAktionAbgleichen(m_toolButton10, Bereich_x_x, an); });
+            knopfMitAktionAbgleichen(m_toolButton10, Bereich_x_x);
             ToolBar->addWidget(m_toolButton10);
             continue;
         }
@@ -373,22 +372,34 @@ void THauptfenster::werkzeugleisteAnlegen()
             // Reached by Tab like every other control; Space presses it.
             knopf->setFocusPolicy(Qt::TabFocus);
             if (aktion->isCheckable())
-                connect(knopf, &QToolButton::toggled, this,
-                        [this, knopf, aktion](bool an) { knopfMitAktionAbgleichen(knopf, aktion, an); });
+                knopfMitAktionAbgleichen(knopf, aktion);
         }
     }
 }
 
-void THauptfenster::knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion, bool an)
+void THauptfenster::knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion)
 {
-    // A click goes through the item, which then sets the button: nothing to do. Only a button
-    // toggled on its own differs from its item.
-    if (an == aktion->isChecked())
-        return;
-    aktion->trigger();
-    // An item of a group cannot be unchecked by itself: the button follows the item back.
-    if (knopf->isChecked() != aktion->isChecked())
-        knopf->setChecked(aktion->isChecked());
+    // A click, a key or the program changes the item first, which then sets its button; only
+    // a button toggled by itself (the accessibility "toggle" action does that) sets the item
+    // from the button, without triggering it, so the item's command never runs. The order of
+    // the two signals tells the ways apart: the item's comes first only in the latter.
+    connect(aktion, &QAction::toggled, this, [this, aktion]() {
+        if (!m_knopfZuerst.remove(aktion))
+            m_aktionZuerst.insert(aktion);
+    });
+    connect(knopf, &QToolButton::toggled, this, [this, aktion](bool an) {
+        if (!m_aktionZuerst.remove(aktion)) {
+            m_knopfZuerst.insert(aktion);
+            return;
+        }
+        // Once the button's signal is done: back to the old state, then as a click does.
+        QTimer::singleShot(0, aktion, [aktion, an]() {
+            if (aktion->isChecked() != an)
+                return;
+            aktion->setChecked(!an);
+            aktion->trigger();
+        });
+    });
 }
 
 void THauptfenster::tabulatorfolgeSetzen()

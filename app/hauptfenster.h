@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <exception>
 #include <random>
@@ -210,7 +211,9 @@ private:
     void tabulatorfolgeSetzen();
     /// Keeps a checkable tool button in step with its item when only the button was toggled
     /// (the accessibility "toggle" action does that): the item is triggered as by a click.
-    void knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion, bool an);
+    void knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion);
+    QSet<QAction *> m_aktionZuerst; ///< items changed before their buttons (see above)
+    QSet<QAction *> m_knopfZuerst;  ///< buttons changed before their items
 
     Uebungszustand &m_z;
     Programmfenster m_fenster;

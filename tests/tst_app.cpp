@@ -5,12 +5,14 @@
 #include "app/programm.h"
 #include "app/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "score/fenster/highscoretabelle.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,6 +50,9 @@ private slots:
     void fehlerImHandlerZeigtMeldungUndBeendet();
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
+    void jederMenuepunktHatEineEigeneZugriffstaste();
+    void ruhmeshalleUndInfoOeffnenMitAltTaste();
+    void tabulatorErreichtJedesBedienelement();
 
 };
 
@@ -230,6 +235,11 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
     hf.Punkt->setText(QStringLiteral("( 7 / 8 )"));
     QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
+    // The keys go to the board from the start, the focus cross nearest the centre.
+    QCOMPARE(hf.focusWidget(), hf.Anzeige);
+    QCOMPARE(hf.Fokuspunkt(), QPoint(4, 4));
+    QVERIFY2(zugang->text(QAccessible::Description).startsWith(QStringLiteral("Punkt ( 4 / 4 )")),
+             qPrintable(zugang->text(QAccessible::Description)));
     QCOMPARE(QAccessible::queryAccessibleInterface(hf.x_Koordinate)->text(QAccessible::Name),
              QStringLiteral("x-Koordinate"));
 }
@@ -341,6 +351,72 @@ void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
     QCOMPARE(m_meldungen->texte(), QStringList{QStringLiteral("Internet Browser kann nicht gestarten werden!")});
     QCOMPARE(m_meldungen->meldungen.first().titel, QStringLiteral("Fehler"));
     QVERIFY(m_meldungen->meldungen.first().besitzer == nullptr);
+}
+
+void TestApp::jederMenuepunktHatEineEigeneZugriffstaste()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    // Every visible item of every menu, the menu bar and the range button's pop-up included,
+    // has one access key, and no two items of one menu share it.
+    QList<QList<QAction *>> menues{hf.menuBar()->actions(), hf.PopupMenu1->actions()};
+    for (QAction *oben : hf.menuBar()->actions())
+        if (QMenu *menue = oben->menu()) {
+            menues << menue->actions();
+            for (QAction *a : menue->actions())
+                if (a->menu())
+                    menues << a->menu()->actions();
+        }
+    QCOMPARE(menues.size(), 7);
+    for (const QList<QAction *> &menue : std::as_const(menues)) {
+        QSet<QKeySequence> tasten;
+        for (QAction *a : menue) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence taste = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!taste.isEmpty(), qPrintable(a->text()));
+            QVERIFY2(!tasten.contains(taste), qPrintable(a->text()));
+            tasten.insert(taste);
+        }
+    }
+}
+
+void TestApp::ruhmeshalleUndInfoOeffnenMitAltTaste()
+{
+    THauptfenster &hf = gestartet();
+    hf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    QWidget *geoeffnet = nullptr;
+    auto schliessen = [&geoeffnet](QWidget *modal) {
+        geoeffnet = modal;
+        static_cast<QDialog *>(modal)->reject();
+    };
+    beiNaechstemDialog(schliessen);
+    QTest::keyClick(&hf, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().HighscoreTabelle));
+    geoeffnet = nullptr;
+    hf.activateWindow(); // no window manager gives it back after the dialog
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    beiNaechstemDialog(schliessen);
+    QTest::keyClick(&hf, Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().AboutBox));
+}
+
+void TestApp::tabulatorErreichtJedesBedienelement()
+{
+    THauptfenster &hf = gestartet();
+    hf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    hf.Koordinaten_eingeben_Menue->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf.x_Koordinate);
+    // The side panel's fields, the tool bar from left to right, the board, and round again.
+    QStringList folge;
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge << QApplication::focusWidget()->objectName().remove(QStringLiteral("ToolButton"));
+    }
+    QCOMPARE(folge.join(QLatin1Char(' ')),
+             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 12 11 10 8 9 6 7 Anzeige x_Koordinate"));
 }
 
 int main(int argc, char *argv[])
