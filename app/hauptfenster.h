@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/programmfenster.h"
-#include "base/uebungszustand.h"
+#include "app/uebungszustand.h"
 #include "view/ueberlagerung.h"
 
 #include <QCursor>
@@ -10,7 +10,6 @@
 #include <QSet>
 
 #include <exception>
-#include <random>
 
 class QAction;
 class QActionGroup;
@@ -136,7 +135,7 @@ public:
     // ---- auxiliary/: printing ----------------------------------------------------
     void Bildschirm_ausdruckenClick();
 
-    // ---- Controls (named as on the form) ------------------------------------------
+    // ---- Controls (the names the handlers and tests use) ---------------------------
     QToolBar *ToolBar = nullptr;
     TAnzeige *Anzeige = nullptr;
     QFrame *Panel1 = nullptr;
@@ -189,7 +188,7 @@ public:
     /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
     QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
 
-    /// Tool button of an item, as on the form (`ToolButton1` … `ToolButton15`).
+    /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
     /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").
@@ -229,6 +228,8 @@ private:
     /// Command of an exercise kind: new run of that kind, its item (and tool button) checked.
     void spielartBefehl(Spielart art, QAction *menuepunkt);
     void textfeldSetzen(const QStringList &zeilen);
+    /// Shows the run's lines in `Textfeld`, centred.
+    void textfeldZeigen();
     void textfeldZeileErsetzen(int index, const QString &zeile);
     void protokollEintragen(const QString &zeile);
     void laufBeenden(bool zeitGenommen = false);
@@ -250,7 +251,5 @@ private:
     QPoint m_rueckmeldungsPunkt;
     QTimer *m_rueckmeldungsUhr = nullptr;
     QPoint m_fokus; ///< grid point under the focus cross
-    QStringList m_textfeldZeilen; ///< the lines of `Textfeld`, latest last
     quint64 m_laufnummer = 0;     ///< counts run set-ups, so a pause can tell its run was replaced
-    std::mt19937 m_zufall;
 };

@@ -1,7 +1,7 @@
 #include "view/ueberlagerung.h"
 
 #include "base/runden.h"
-#include "base/uebungszustand.h"
+#include "view/ansicht.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -96,14 +96,14 @@ QRect ueberlagerungsfeld(QPoint mitte, double faktor)
     return QRect(mitte.x() - r, mitte.y() - r, 2 * r + 1, 2 * r + 1);
 }
 
-QPoint fokusMitte(const Uebungszustand &z)
+QPoint fokusMitte(const Ansicht &z)
 {
     const int x = rundenInt((static_cast<long double>(z.Ansicht_X_Begin) + z.Ansicht_X_Ende) / 2.0L);
     const int y = rundenInt((static_cast<long double>(z.Ansicht_Y_Begin) + z.Ansicht_Y_Ende) / 2.0L);
     return fokusVerschoben(z, QPoint(x, y), 0, 0);
 }
 
-QPoint fokusVerschoben(const Uebungszustand &z, QPoint p, int dx, int dy)
+QPoint fokusVerschoben(const Ansicht &z, QPoint p, int dx, int dy)
 {
     const int xMin = std::min(z.Ansicht_X_Begin, z.Ansicht_X_Ende), xMax = std::max(z.Ansicht_X_Begin, z.Ansicht_X_Ende);
     const int yMin = std::min(z.Ansicht_Y_Begin, z.Ansicht_Y_Ende), yMax = std::max(z.Ansicht_Y_Begin, z.Ansicht_Y_Ende);

@@ -9,7 +9,7 @@
 #include <QString>
 
 class QPainter;
-struct Uebungszustand;
+struct Ansicht;
 
 /// The verdict drawn at an answered point while "Richtig" or "Falsch" is shown.
 enum class Rueckmeldung { Keine, Haken, Kreuz };
@@ -32,10 +32,10 @@ void fokuskreuzZeichnen(QPainter &maler, QPoint mitte, double faktor);
 QRect ueberlagerungsfeld(QPoint mitte, double faktor);
 
 /// The grid point nearest the centre of the current view (grid units).
-QPoint fokusMitte(const Uebungszustand &z);
+QPoint fokusMitte(const Ansicht &z);
 
 /// Grid point `p` moved by (dx, dy) grid units and kept inside the current view.
-QPoint fokusVerschoben(const Uebungszustand &z, QPoint p, int dx, int dy);
+QPoint fokusVerschoben(const Ansicht &z, QPoint p, int dx, int dy);
 
 /// How a screen reader names grid point `p`: "Punkt ( 3 / 4 )".
 QString fokusText(QPoint p);

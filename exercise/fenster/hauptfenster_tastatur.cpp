@@ -3,7 +3,6 @@
 
 #include "app/ansage.h"
 #include "app/anzeige.h"
-#include "view/zoom.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -11,9 +10,9 @@
 
 namespace {
 
-bool imBereich(const Uebungszustand &z, QPoint p)
+bool imBereich(const Ansicht &z, QPoint p)
 {
-    return p.x() >= z.X_Begin && p.x() <= z.X_Ende && p.y() >= z.Y_Begin && p.y() <= z.Y_Ende;
+    return z.imBereich(p.x(), p.y());
 }
 
 } // namespace
@@ -95,8 +94,7 @@ bool THauptfenster::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
         if (m_z.Gummiband_aktiv)
             return true;
         const QPoint punkt = Fokuspunkt();
-        const Zoomansicht neu =
-            zoomBerechnen(m_z, punkt.x(), punkt.y(), punkt.x(), punkt.y(), Key == Qt::Key_Plus ? 1 : -1);
+        const Zoomansicht neu = m_z.zoomziel(punkt.x(), punkt.y(), punkt.x(), punkt.y(), Key == Qt::Key_Plus ? 1 : -1);
         Zoomen(neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde);
         fokuspunktSetzen(punkt);
         return true;
