@@ -14,8 +14,8 @@ namespace {
 /// Half the size of a verdict at factor 1, pixels; a marker reaches 8 pixels from its point.
 constexpr double Rueckmeldungsgroesse = 18.0;
 /// Half the side of the focus cross's frame and the length of its ticks at factor 1, pixels.
-constexpr double Fokusrahmen = 11.0;
-constexpr double Fokusstrich = 6.0;
+constexpr double Fokusrahmen = 12.0;
+constexpr double Fokusstrich = 7.0;
 
 int ganz(double pixel)
 {
@@ -70,7 +70,8 @@ void fokuskreuzZeichnen(QPainter &maler, QPoint mitte, double faktor)
 {
     const int r = ganz(Fokusrahmen * faktor);
     const int strich = ganz(Fokusstrich * faktor);
-    const int innen = ganz(faktor);
+    const int innen = ganz(2.0 * faktor);
+    const int rand = ganz(faktor);
     const QRect rahmen(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r);
     const QLine striche[] = {
         {mitte.x() - r - strich, mitte.y(), mitte.x() - r, mitte.y()},
@@ -82,7 +83,7 @@ void fokuskreuzZeichnen(QPainter &maler, QPoint mitte, double faktor)
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setBrush(Qt::NoBrush);
     // A light band under a dark line: visible on every background colour.
-    for (const auto &[farbe, breite] : {std::pair{QColor(Qt::white), innen + 2 * innen}, std::pair{QColor(Qt::black), innen}}) {
+    for (const auto &[farbe, breite] : {std::pair{QColor(Qt::white), innen + 2 * rand}, std::pair{QColor(Qt::black), innen}}) {
         maler.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         maler.drawRect(rahmen);
         maler.drawLines(striche, 4);
