@@ -1312,6 +1312,9 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
         return QAccessible::queryAccessibleInterface(hf().ToolButton(knopf))->actionInterface();
     };
     hf().Punkt_anklicken_Menue->trigger();
+    // The access key of the item does not show in the button's name.
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().ToolButton(3))->text(QAccessible::Name),
+             QStringLiteral("Punkt suchen (Winkel)"));
     // "Toggle" only turns the button; the item follows and its kind starts.
     aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
