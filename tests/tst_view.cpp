@@ -19,7 +19,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 #include <memory>
 
@@ -76,11 +78,16 @@ int anzahl(const QImage &bild, const QRect &r, QRgb farbe)
     return n;
 }
 
+/// CPU seconds this process has used; negative where the system does not tell.
 double cpuSekunden()
 {
+#ifdef Q_OS_UNIX
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+#else
+    return -1.0;
+#endif
 }
 
 } // namespace
@@ -821,7 +828,8 @@ void TestView::pauseHaeltFensterWachOhneRechenzeit()
     QVERIFY(warBeschaeftigt);
     QVERIFY(!z.Beschaeftigt);
     QVERIFY(dauer >= 1000 && dauer < 1500);
-    QVERIFY(cpu <= 0.05 * dauer / 1000.0);
+    if (cpuVorher >= 0)
+        QVERIFY(cpu <= 0.05 * dauer / 1000.0);
 }
 
 void TestView::uhrUndTrefferanzeige()
