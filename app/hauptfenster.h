@@ -26,8 +26,10 @@ class TAnsage;
 class TAnzeige;
 
 /// The main window: coordinate view, side panel with the task, menu bar, tool bar and
-/// status bar. Its handlers keep their German names; they are defined in the folder of the
-/// subsystem they belong to (view/, exercise/, auxiliary/), the window itself in app/.
+/// status bar. Its handlers keep their German names; they are defined in the `fenster/` folder
+/// of the subsystem they belong to (view/, exercise/, auxiliary/), the window itself in app/.
+/// It knows no dialog: it asks for them by signals, and their answers reach its slots
+/// (TProgramm connects both).
 class THauptfenster : public QMainWindow
 {
     Q_OBJECT
