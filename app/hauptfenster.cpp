@@ -400,11 +400,11 @@ void THauptfenster::knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion
 
 void THauptfenster::tabulatorfolgeSetzen()
 {
-    // The board first, then the side panel's fields, then the tool bar from left to right.
+    // The board first, then the side panel's fields, then the tool bar as it reads from left
+    // to right.
     QList<QWidget *> folge{Anzeige, x_Koordinate, Y_Koordinate};
-    const int knoepfe[] = {15, 13, 1, 2, 3, 4, 5, 12, 11, 10, 8, 9, 6, 7};
-    for (int nummer : knoepfe)
-        if (QToolButton *knopf = ToolButton(nummer))
+    for (QAction *a : ToolBar->actions())
+        if (auto *knopf = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
             folge << knopf;
     for (int i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);

@@ -273,6 +273,8 @@ private:
     /// Shows a tick or cross at grid point (x, y) for `ms` milliseconds (-1: until cleared).
     void rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms);
     void rueckmeldungLoeschen();
+    /// Repaints the box of the focus cross or a verdict at grid point `punkt`.
+    void ueberlagerungNeuZeichnen(QPoint punkt);
 
     Rueckmeldung m_rueckmeldung = Rueckmeldung::Keine;
     QPoint m_rueckmeldungsPunkt;

@@ -457,7 +457,7 @@ void TestApp::tabulatorErreichtJedesBedienelement()
         folge << QApplication::focusWidget()->objectName().remove(QStringLiteral("ToolButton"));
     }
     QCOMPARE(folge.join(QLatin1Char(' ')),
-             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 12 11 10 8 9 6 7 Anzeige x_Koordinate"));
+             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 11 12 10 8 9 6 7 Anzeige x_Koordinate"));
 }
 
 int main(int argc, char *argv[])
