@@ -73,8 +73,8 @@ void TAnzeige::mouseReleaseEvent(QMouseEvent *event)
 
 void TAnzeige::resizeEvent(QResizeEvent *event)
 {
+    // The main window's `FormResize` sized this area and rebuilt its pictures already.
     QWidget::resizeEvent(event);
-    m_hauptfenster.FormResize();
 }
 
 QString TAnzeige::aufgabe() const

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -120,14 +121,18 @@ THauptfenster::~THauptfenster() = default;
 
 void THauptfenster::FormCreate()
 {
-    // Hidden until start-up has created every window.
-    setMinimumSize(640, 480);
-    // Client area at design size: the tool bar, menu and status bar come on top.
-    resize(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height() + ToolBar->sizeHint().height()
-                               + StatusBar->sizeHint().height());
-    if (const QScreen *bildschirm = screen()) {
-        const QRect verfuegbar = bildschirm->availableGeometry();
-        move(verfuegbar.center() - rect().center());
+    // Hidden until start-up has created every window. The client area has its design size;
+    // the tool bar, menu and status bar come on top. The Part's 640 × 480 is the outer size
+    // of exactly that window, frame and caption included, so the design size is the minimum.
+    const QSize entwurf(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height()
+                                            + ToolBar->sizeHint().height() + StatusBar->sizeHint().height());
+    setMinimumSize(entwurf);
+    resize(entwurf);
+    if (!fenstergeometrieLaden()) {
+        if (const QScreen *bildschirm = screen()) {
+            const QRect verfuegbar = bildschirm->availableGeometry();
+            move(verfuegbar.center() - rect().center());
+        }
     }
 
     // `Koordinatenbild` has the screen's size, so it never needs to grow on resize
@@ -138,11 +143,8 @@ void THauptfenster::FormCreate()
     m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 
-    if (QLayout *l = centralWidget()->layout())
-        l->activate();
-    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
-    m_z.Letzte_Hoehe = centralWidget()->height();
+    centralWidget()->resize(entwurf.width(), Entwurfshoehe);
+    FormResize();
 
     CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
     CursorZoomOut = QCursor(QPixmap(QStringLiteral(":/cursor/zoomout.png")), 11, 11);
@@ -367,17 +369,14 @@ QToolButton *THauptfenster::ToolButton(int nummer) const
 
 void THauptfenster::seitenleisteAnlegen()
 {
+    // No layout in the client: `FormResize` places the drawing area and the side panel
+    // from the design geometry, so their sizes never depend on an earlier layout.
     auto *mitte = new QWidget(this);
-    auto *zeile = new QHBoxLayout(mitte);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    zeile->setSpacing(0);
+    mitte->setObjectName(QStringLiteral("Client"));
+    mitte->installEventFilter(this);
 
     Anzeige = new TAnzeige(*this, mitte);
-    zeile->addWidget(Anzeige, 1);
-
     Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
-    Panel1->setFixedWidth(Seitenleistenbreite);
-    zeile->addWidget(Panel1);
     auto *spalte = new QVBoxLayout(Panel1);
     spalte->setContentsMargins(2, 2, 2, 2);
     spalte->setSpacing(2);
@@ -410,6 +409,7 @@ void THauptfenster::seitenleisteAnlegen()
     x_Koordinate = feld(QStringLiteral("x_Koordinate"), QStringLiteral("x-Koordinate"));
     Y_Koordinate = feld(QStringLiteral("Y_Koordinate"), QStringLiteral("y-Koordinate"));
     auto *punktzeile = new TPunktzeile(Punkt, x_Koordinate, Y_Koordinate, Panel2);
+    m_punktzeile = punktzeile;
     p2->addWidget(Titel);
     p2->addWidget(Anweisung);
     p2->addWidget(punktzeile);
@@ -489,27 +489,41 @@ void THauptfenster::schriftenSkalieren(double faktor)
 {
     for (const auto &[widget, punkt] : std::as_const(m_skalierteSchriften)) {
         QFont f = widget->font();
-        f.setPointSizeF(std::max(4.0, punkt * faktor));
+        f.setPointSizeF(punkt * faktor);
         widget->setFont(f);
     }
-    Panel1->setFixedWidth(int(std::lround(Seitenleistenbreite * faktor)));
+    // `Punkt` and the fields are laid out by hand inside their row: it has to ask again.
+    if (m_punktzeile)
+        m_punktzeile->updateGeometry();
 }
 
 void THauptfenster::FormResize()
 {
-    if (!m_z.Anzeigebild.isNull() && centralWidget()) {
-        const int hoehe = centralWidget()->height();
-        if (hoehe != m_z.Letzte_Hoehe && m_z.Letzte_Hoehe > 0) {
-            // Controls and fonts follow the client height; the picture area takes the rest.
-            schriftenSkalieren(std::max(1.0, double(hoehe) / Entwurfshoehe));
-        }
-        // Status panel 1 is permanent, so the message area keeps whatever room is left.
-        const QFontMetrics fm(StatusPanel1->font());
-        StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
-        m_z.Letzte_Hoehe = hoehe;
-    }
-    if (m_z.Anzeigebild.isNull())
+    QWidget *mitte = centralWidget();
+    if (!mitte || !Anzeige || !Panel1)
         return;
+    const QSize client = mitte->size();
+    m_gelegteGroesse = client;
+    m_massstab = tafelmassstab(client.width(), client.height());
+    schriftenSkalieren(m_massstab);
+    const int leiste = std::min(client.width(), skaliert(Seitenleistenbreite, m_massstab));
+    Anzeige->setGeometry(0, 0, client.width() - leiste, client.height());
+    Panel1->setGeometry(client.width() - leiste, 0, leiste, client.height());
+    // At once, not at the next layout pass: the side panel's texts must fit before anything
+    // is shown, and tests look at them right after a resize.
+    for (QWidget *w : Panel1->findChildren<QWidget *>())
+        if (w->layout())
+            w->layout()->invalidate();
+    if (QLayout *l = Panel1->layout())
+        l->activate();
+
+    // Status panel 1 is permanent, so the message area keeps whatever room is left.
+    const QFontMetrics fm(StatusPanel1->font());
+    StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
+    m_z.Letzte_Hoehe = client.height();
+
+    if (m_z.Koordinatenbild.isNull())
+        return; // still being built
     Fenster_loeschen();
     m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
@@ -517,8 +531,29 @@ void THauptfenster::FormResize()
     AnzeigePaint();
 }
 
+void THauptfenster::fenstergeometrieSpeichern() const
+{
+    QSettings ablage(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quadrimundo"),
+                     QStringLiteral("fenster"));
+    ablage.setValue(QStringLiteral("Hauptfenster/Geometrie"), saveGeometry());
+}
+
+bool THauptfenster::fenstergeometrieLaden()
+{
+    const QSettings ablage(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quadrimundo"),
+                           QStringLiteral("fenster"));
+    const QByteArray geometrie = ablage.value(QStringLiteral("Hauptfenster/Geometrie")).toByteArray();
+    return !geometrie.isEmpty() && restoreGeometry(geometrie);
+}
+
 bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
 {
+    // The client's resize arrives here twice (its own filter and the keyboard preview).
+    if (event->type() == QEvent::Resize && watched == centralWidget()
+        && static_cast<QResizeEvent *>(event)->size() != m_gelegteGroesse) {
+        FormResize();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == x_Koordinate || watched == Y_Koordinate)) {
         auto *taste = static_cast<QKeyEvent *>(event);
         QChar zeichen;
@@ -554,7 +589,9 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
 
 void THauptfenster::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program; nothing is saved on the way out.
+    // Closing the main window ends the program. Only the window's place is kept, in the
+    // user's own configuration, so the next start opens where this one ended.
+    fenstergeometrieSpeichern();
     event->accept();
     QApplication::quit();
 }

@@ -2,6 +2,7 @@
 
 #include "app/programmfenster.h"
 #include "app/uebungszustand.h"
+#include "view/massstab.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -33,17 +34,23 @@ class THauptfenster : public QMainWindow
 
 public:
     /// Client size at design size; fonts and the side panel scale with the client height.
-    static constexpr int Entwurfsbreite = 632;
-    static constexpr int Entwurfshoehe = 434;
+    static constexpr int Entwurfsbreite = ::Entwurfsbreite;
+    static constexpr int Entwurfshoehe = ::Entwurfshoehe;
     static constexpr int Seitenleistenbreite = 185;
 
     explicit THauptfenster(Uebungszustand &zustand, QWidget *parent = nullptr);
     ~THauptfenster() override;
 
     Uebungszustand &zustand() { return m_z; }
+
+    /// The board's scale f as the last `FormResize` set it (`tafelmassstab` of the client
+    /// size, 1 at design size and below). Everything drawn over the picture sizes itself by it.
+    double Massstab() const { return m_massstab; }
     Programmfenster &fenster() { return m_fenster; }
 
     // ---- app/: window, commands, start-up, resize ---------------------------------
+    /// Lays the client out from its design geometry times the current scale (never from the
+    /// previous layout), then rebuilds the pictures for the new drawing area.
     void FormResize();
     /// Shows the message of an error no handler caught and ends the program.
     void AppException(const std::exception &fehler);
@@ -175,6 +182,8 @@ private:
     void seitenleisteAnlegen();
     void statusleisteAnlegen();
     void schriftenSkalieren(double faktor);
+    void fenstergeometrieSpeichern() const;
+    bool fenstergeometrieLaden();
 
     Uebungszustand &m_z;
     Programmfenster m_fenster;
@@ -183,6 +192,9 @@ private:
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+    QWidget *m_punktzeile = nullptr; ///< holds `Punkt` and the two fields; its size follows their fonts
+    double m_massstab = 1.0;
+    QSize m_gelegteGroesse; ///< client size of the last `FormResize`
 
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();

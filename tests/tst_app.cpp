@@ -173,7 +173,11 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
-    QVERIFY(hf.minimumSize() == QSize(640, 480));
+    // Design size: a client of 632 × 434 with a drawing area 447 wide; the window starts
+    // there and cannot be made smaller.
+    QCOMPARE(hf.centralWidget()->size(), QSize(632, 434));
+    QCOMPARE(hf.Anzeige->size(), QSize(447, 434));
+    QCOMPARE(hf.minimumSize(), hf.size());
 }
 
 void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
