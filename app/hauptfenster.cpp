@@ -525,7 +525,8 @@ void THauptfenster::FormResize()
     if (m_z.Koordinatenbild.isNull())
         return; // still being built
     Fenster_loeschen();
-    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // At the screen's device resolution; the geometry stays in logical pixels.
+    m_z.Anzeigebild = tafelbildAnlegen(Anzeige->size().expandedTo(QSize(1, 1)), Anzeige->devicePixelRatioF());
     m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
     Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
     AnzeigePaint();

@@ -14,3 +14,18 @@ double tafelmassstab(int breite, int hoehe);
 /// A length of `laenge` pixels at design size, at scale `f`: rounded, never shorter than at
 /// design size.
 int skaliert(int laenge, double f);
+
+class QImage;
+class QRectF;
+class QSize;
+
+/// The size of `bild` in logical pixels (its pixel size divided by its device pixel ratio).
+QSize logischeGroesse(const QImage &bild);
+
+/// A picture for a drawing area of `logisch` pixels at `dpr` device pixels per logical pixel:
+/// 32 bit, `logisch` × `dpr` pixels, marked with that ratio.
+QImage tafelbildAnlegen(const QSize &logisch, double dpr);
+
+/// `r` (logical pixels) with each edge moved to the nearest device pixel boundary at `dpr`, so
+/// an axis-parallel fill never covers part of a device pixel and stays sharp.
+QRectF geraster(const QRectF &r, double dpr);
