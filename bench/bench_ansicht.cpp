@@ -2,7 +2,7 @@
 // range −99..99 with the grid on, against a bare copy of a picture of that size. The board's
 // scale is the second argument in hundredths: 100 is design size, 232 a maximised window on a
 // 1920 × 1080 screen.
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 #include "view/abbildung.h"
 #include "view/koordinatensystem.h"
 

@@ -1,13 +1,13 @@
-#include "settings/einstellungen.h"
+#include "settings/fenster/einstellungen.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
-#include "score/highscoretabelle.h"
+#include "base/fenster/meldung.h"
+#include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "settings/einstellungsspeicher.h"
-#include "settings/farbfeld.h"
+#include "settings/fenster/farbfeld.h"
 #include "settings/farbtext.h"
-#include "settings/passworddlg.h"
+#include "settings/fenster/passworddlg.h"
 #include "settings/passwortspeicher.h"
 #include "settings/pfadanzeige.h"
 
