@@ -3,6 +3,7 @@
 #include "app/anzeige.h"
 #include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
+#include "exercise/hinweistexte.h"
 #include "base/bereiche.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "score/fenster/highscoretabelle.h"
@@ -490,11 +491,33 @@ void THauptfenster::statusleisteAnlegen()
     StatusBar->addPermanentWidget(StatusPanel1);
 }
 
-void THauptfenster::schriftenSkalieren(double faktor)
+void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
 {
+    // The task texts break their lines where they were written to; a font a little too
+    // wide for the panel would break them once more and leave a ":" or a word alone.
+    auto zeilen = [](QString Spielarttexte::*feld) {
+        QStringList alle;
+        for (int art = 1; art <= 5; ++art)
+            alle += (spielarttexte(Spielart(art)).*feld).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        return alle;
+    };
+    const QHash<QWidget *, QStringList> texte = {{Titel, zeilen(&Spielarttexte::titel)},
+                                                 {Anweisung, zeilen(&Spielarttexte::anweisung)},
+                                                 {Anweisung2, zeilen(&Spielarttexte::anweisung2)}};
     for (const auto &[widget, punkt] : std::as_const(m_skalierteSchriften)) {
         QFont f = widget->font();
         f.setPointSizeF(punkt * faktor);
+        if (const auto it = texte.find(widget); it != texte.end()) {
+            auto breitesteZeile = [&] {
+                const QFontMetricsF fm(f);
+                double breite = 0;
+                for (const QString &z : *it)
+                    breite = std::max(breite, fm.horizontalAdvance(z));
+                return breite;
+            };
+            while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
         widget->setFont(f);
     }
     // `Punkt` and the fields are laid out by hand inside their row: it has to ask again.
@@ -510,8 +533,9 @@ void THauptfenster::FormResize()
     const QSize client = mitte->size();
     m_gelegteGroesse = client;
     m_massstab = tafelmassstab(client.width(), client.height());
-    schriftenSkalieren(m_massstab);
     const int leiste = std::min(client.width(), skaliert(Seitenleistenbreite, m_massstab));
+    // The labels' room: the panel less two frames and the margins around them.
+    schriftenSkalieren(m_massstab, leiste - 16);
     Anzeige->setGeometry(0, 0, client.width() - leiste, client.height());
     Panel1->setGeometry(client.width() - leiste, 0, leiste, client.height());
     // At once, not at the next layout pass: the side panel's texts must fit before anything

@@ -187,7 +187,9 @@ private:
     void werkzeugleisteAnlegen();
     void seitenleisteAnlegen();
     void statusleisteAnlegen();
-    void schriftenSkalieren(double faktor);
+    /// Fonts at `faktor` times their design size; the task labels' own lines kept within
+    /// `textbreite` pixels.
+    void schriftenSkalieren(double faktor, int textbreite);
     void fenstergeometrieSpeichern() const;
     bool fenstergeometrieLaden();
 
