@@ -174,6 +174,9 @@ void THauptfenster::aktionenAnlegen()
                                    QStringLiteral("Druckt den Bildschirm"), 9);
     Bildschirm_ausdrucken->setShortcut(QKeySequence::Print);
     connect(Bildschirm_ausdrucken, &QAction::triggered, this, &THauptfenster::Bildschirm_ausdruckenClick);
+    Druckvorschau = aktion("Druckvorschau", QStringLiteral("Druckvorschau"),
+                           QStringLiteral("Zeigt die Seite vor dem Drucken"), -1);
+    connect(Druckvorschau, &QAction::triggered, this, &THauptfenster::DruckvorschauClick);
     Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("Einstellungen"),
                                       QStringLiteral("Ändert die Grundeinstellungen"), -1);
     connect(Voreinstellungen_aendern, &QAction::triggered, this, &THauptfenster::Voreinstellungen_aendernClick);
@@ -297,6 +300,7 @@ void THauptfenster::menuesAnlegen()
     QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(Neu);
     datei->addAction(Bildschirm_ausdrucken);
+    datei->addAction(Druckvorschau);
     datei->addAction(Voreinstellungen_aendern);
     datei->addSeparator();
     datei->addAction(Programm_beenden);

@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
@@ -116,6 +117,11 @@ public:
 
     // ---- auxiliary/: printing ----------------------------------------------------
     void Bildschirm_ausdruckenClick();
+    /// "Druckvorschau": the page as "Drucken" would print it, in Qt's print preview.
+    void DruckvorschauClick();
+    /// The composed picture of the drawing area (coordinate system, markers, help lines) drawn
+    /// anew at `dichte` device pixels per pixel; the window's own pictures stay as they are.
+    QImage Anzeigebild_zeichnen(double dichte);
 
     // ---- Controls (named as on the form) ------------------------------------------
     QToolBar *ToolBar = nullptr;
@@ -141,6 +147,7 @@ public:
     // Menu items
     QAction *Neu = nullptr;
     QAction *Bildschirm_ausdrucken = nullptr;
+    QAction *Druckvorschau = nullptr;
     QAction *Voreinstellungen_aendern = nullptr;
     QAction *Programm_beenden = nullptr;
     QAction *Punkt_anklicken_Menue = nullptr;
@@ -191,6 +198,8 @@ private:
     /// `textbreite` pixels.
     void schriftenSkalieren(double faktor, int textbreite);
     void fenstergeometrieSpeichern() const;
+    void druckerVorbereiten(QPrinter &drucker) const;
+    bool seiteDrucken(QPrinter &drucker);
     bool fenstergeometrieLaden();
 
     Uebungszustand &m_z;

@@ -25,7 +25,7 @@ public:
         if (m_skaliert) {
             // Lines through the pixels' centres, a whole number of device pixels wide.
             const double dpr = bild.devicePixelRatio();
-            m_painter.setRenderHint(QPainter::Antialiasing);
+            m_painter.setRenderHint(QPainter::Antialiasing, glaetten(dpr));
             m_painter.setPen(QPen(farbe, std::max(1.0, std::round(std::max(1.0, f) * dpr)) / dpr, Qt::SolidLine,
                                   Qt::FlatCap, Qt::MiterJoin));
             m_painter.translate(0.5, 0.5);

@@ -102,6 +102,7 @@ void TestApp::befehlstabelle_data()
     };
     zeile("Neu", "Neu", "Neu beginnen", 14, 15, false);
     zeile("Bildschirm_ausdrucken", "Drucken", "Druckt den Bildschirm", 9, 13, false);
+    zeile("Druckvorschau", "Druckvorschau", "Zeigt die Seite vor dem Drucken", -1, 0, false);
     zeile("Voreinstellungen_aendern", "Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
     zeile("Programm_beenden", "Beenden", "Quadrimundo beenden", 7, 11, false);
     zeile("Punkt_anklicken_Menue", "Punkt anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
@@ -205,6 +206,9 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         oben << a->text();
     QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "Ruhmeshalle", "&Info"}));
+    // The print preview follows "Drucken".
+    const QList<QAction *> datei = hf.menuBar()->actions().first()->menu()->actions();
+    QCOMPARE(datei.indexOf(hf.Druckvorschau), datei.indexOf(hf.Bildschirm_ausdrucken) + 1);
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));

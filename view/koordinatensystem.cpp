@@ -200,7 +200,7 @@ public:
 
         // Labels: as large as f asks, smaller where they would not fit.
         QFont schrift = beschriftungsschrift();
-        schrift.setStyleStrategy(QFont::PreferAntialias);
+        schrift.setStyleStrategy(glaetten(m_dpr) ? QFont::PreferAntialias : QFont::NoAntialias);
         const double kleinste = 10.0;
         double groesse = std::max(kleinste, std::round(10 * m_f));
         QList<Beschriftung> beschriftungen;
@@ -217,7 +217,7 @@ public:
             maler.fillRect(geraster(m_achsen[i], m_dpr), achse);
         for (const QRectF &strich : std::as_const(m_striche))
             maler.fillRect(geraster(strich, m_dpr), achse);
-        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setRenderHint(QPainter::Antialiasing, glaetten(m_dpr));
         QPen stift(achse, m_linie, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         maler.setPen(stift);
         maler.drawPolyline(QPolygonF({m_spitzeOben + QPointF(-breitePfeil, pfeil), m_spitzeOben,

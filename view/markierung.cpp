@@ -27,7 +27,7 @@ void markierungZeichnen(QPainter &maler, int px, int py, const QColor &farbe, do
         const QPointF mitte(px + 0.5, py + 0.5);
         maler.fillRect(geraster(QRectF(mitte.x() - 8 * f, mitte.y() - linie / 2, 16 * f, linie), dpr), farbe);
         maler.fillRect(geraster(QRectF(mitte.x() - linie / 2, mitte.y() - 8 * f, linie, 16 * f), dpr), farbe);
-        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setRenderHint(QPainter::Antialiasing, glaetten(dpr));
         maler.setBrush(Qt::NoBrush);
         maler.setPen(QPen(farbe, linie));
         maler.drawEllipse(mitte - QPointF(0.5, 0.5), 4.5 * f, 4.5 * f);

@@ -29,3 +29,11 @@ QImage tafelbildAnlegen(const QSize &logisch, double dpr);
 /// `r` (logical pixels) with each edge moved to the nearest device pixel boundary at `dpr`, so
 /// an axis-parallel fill never covers part of a device pixel and stays sharp.
 QRectF geraster(const QRectF &r, double dpr);
+
+/// Whether edges are smoothed at `dpr` device pixels per logical pixel: on screens, yes; at
+/// print densities a hard edge is finer than the eye can see, and the page keeps exactly the
+/// picture's own colours.
+inline bool glaetten(double dpr)
+{
+    return dpr < 3.0;
+}
