@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/programmfenster.h"
-#include "base/uebungszustand.h"
+#include "app/uebungszustand.h"
 #include "view/massstab.h"
 
 #include <QCursor>
@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <exception>
-#include <random>
 
 class QAction;
 class QActionGroup;
@@ -123,7 +122,7 @@ public:
     /// anew at `dichte` device pixels per pixel; the window's own pictures stay as they are.
     QImage Anzeigebild_zeichnen(double dichte);
 
-    // ---- Controls (named as on the form) ------------------------------------------
+    // ---- Controls (the names the handlers and tests use) ---------------------------
     QToolBar *ToolBar = nullptr;
     TAnzeige *Anzeige = nullptr;
     QFrame *Panel1 = nullptr;
@@ -176,7 +175,7 @@ public:
     /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
     QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
 
-    /// Tool button of an item, as on the form (`ToolButton1` … `ToolButton15`).
+    /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
     /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").
@@ -219,6 +218,8 @@ private:
     /// Command of an exercise kind: new run of that kind, its item (and tool button) checked.
     void spielartBefehl(Spielart art, QAction *menuepunkt);
     void textfeldSetzen(const QStringList &zeilen);
+    /// Shows the run's lines in `Textfeld`, centred.
+    void textfeldZeigen();
     void textfeldZeileErsetzen(int index, const QString &zeile);
     void protokollEintragen(const QString &zeile);
     void laufBeenden(bool zeitGenommen = false);
@@ -230,7 +231,5 @@ private:
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);
     void antwortEingegeben();
-    QStringList m_textfeldZeilen; ///< the lines of `Textfeld`, latest last
     quint64 m_laufnummer = 0;     ///< counts run set-ups, so a pause can tell its run was replaced
-    std::mt19937 m_zufall;
 };

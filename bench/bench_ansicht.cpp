@@ -2,8 +2,8 @@
 // range −99..99 with the grid on, against a bare copy of a picture of that size. The board's
 // scale is the second argument in hundredths: 100 is design size, 232 a maximised window on a
 // 1920 × 1080 screen.
-#include "base/uebungszustand.h"
-#include "view/abbildung.h"
+#include "app/uebungszustand.h"
+#include "view/ansicht.h"
 #include "view/koordinatensystem.h"
 
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ std::unique_ptr<Uebungszustand> zustand()
 {
     auto z = std::make_unique<Uebungszustand>();
     z->Gitter = true;
-    bereichAbbilden(*z, -99, 99, -99, 99, Breite, Hoehe);
+    z->abbilden(-99, 99, -99, 99, Breite, Hoehe, z->Achsenskalierung);
     return z;
 }
 
@@ -38,7 +38,7 @@ static void BM_Koordinatensystem_zeichnen(benchmark::State &state)
     const QColor hintergrund = z->Hintergrundfarbe.aufloesen();
     for (auto _ : state) {
         bild.fill(hintergrund);
-        koordinatensystemZeichnen(bild, *z, Hoehe, f);
+        koordinatensystemZeichnen(bild, *z, *z, Hoehe, f);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
@@ -51,7 +51,7 @@ static void BM_Koordinatensystem_zeichnen_mitFuellung(benchmark::State &state)
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         bild.fill(Qt::white);
-        koordinatensystemZeichnen(bild, *z, Hoehe);
+        koordinatensystemZeichnen(bild, *z, *z, Hoehe);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
@@ -76,7 +76,7 @@ static void BM_AnzeigePaint(benchmark::State &state)
     const double f = state.range(1) / 100.0;
     QImage koordinatenbild(Breite, Hoehe, QImage::Format_RGB32), anzeigebild(Breite, Hoehe, QImage::Format_RGB32);
     koordinatenbild.fill(z->Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(koordinatenbild, *z, Hoehe, f);
+    koordinatensystemZeichnen(koordinatenbild, *z, *z, Hoehe, f);
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int> wert(-99, 99);
     for (int n = 0; n < state.range(0);) {
@@ -87,7 +87,7 @@ static void BM_AnzeigePaint(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, f);
+        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, *z, f);
         benchmark::DoNotOptimize(anzeigebild.constBits());
     }
 }
@@ -96,11 +96,9 @@ BENCHMARK(BM_AnzeigePaint)->Args({0, 100})->Args({50, 100})->Args({0, 232})->Arg
 static void BM_Koordinate_angeklickt(benchmark::State &state)
 {
     auto z = zustand();
-    int x = 0, y = 0;
     for (auto _ : state) {
-        koordinateAngeklickt(*z, 1234, 567, x, y);
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
+        Gitterpunkt p = z->angeklickt(1234, 567);
+        benchmark::DoNotOptimize(p);
     }
 }
 BENCHMARK(BM_Koordinate_angeklickt)->Unit(benchmark::kMicrosecond);

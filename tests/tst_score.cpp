@@ -72,25 +72,19 @@ Highscoreeintraege nummerierteEintraege()
     return d;
 }
 
-/// Closes any modal dialog that shows up while it lives (a test expecting none would block).
+/// Closes any modal dialog that shows up while it lives (a test expecting none would block)
+/// and counts them.
 class Dialogwaechter
 {
 public:
-    Dialogwaechter()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                ++unerwartet;
-                dialog->reject();
-            }
-        });
-        m_timer.start();
-    }
     int unerwartet = 0;
 
 private:
-    QTimer m_timer;
+    Dialogautomat m_automat{{}, 0, [this](QWidget *w) {
+                                ++unerwartet;
+                                if (auto *dialog = qobject_cast<QDialog *>(w))
+                                    dialog->reject();
+                            }};
 };
 
 const QByteArray LeererDatensatz = QByteArrayLiteral("Leer                      0");
@@ -223,7 +217,7 @@ void TestScore::punkteBerechnen()
     z->Versuche = uint16_t(versuche);
     z->Startzeit = sekunden;
 
-    QCOMPARE(::punkteBerechnen(*z), punkte);
+    QCOMPARE(::punkteBerechnen(*z, z->MaxVersuche), punkte);
     QCOMPARE(int(z->Versuche), versucheDanach);
     QCOMPARE(int(z->Treffer), 0);
     QCOMPARE(z->Startzeit, qint64(0));

@@ -1,8 +1,8 @@
 #include "view/koordinatensystem.h"
 
-#include "base/uebungszustand.h"
+#include "base/einstellungswerte.h"
+#include "view/ansicht.h"
 #include "view/markierung.h"
-#include "view/abbildung.h"
 #include "view/massstab.h"
 
 #include <QFontMetricsF>
@@ -142,8 +142,8 @@ struct Beschriftung
 class SkalierteZeichnung
 {
 public:
-    SkalierteZeichnung(QImage &bild, const Uebungszustand &z, int hoehe, double f)
-        : m_bild(bild), m_z(z), m_hoehe(hoehe), m_f(f), m_dpr(bild.devicePixelRatio()),
+    SkalierteZeichnung(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe, double f)
+        : m_bild(bild), m_z(ansicht), m_werte(werte), m_hoehe(hoehe), m_f(f), m_dpr(bild.devicePixelRatio()),
           m_groesse(logischeGroesse(bild))
     {
         m_linie = std::max(1.0, std::round(f * m_dpr)) / m_dpr;
@@ -212,7 +212,7 @@ public:
         }
 
         QPainter maler(&m_bild);
-        const QColor achse = m_z.Achsenfarbe.aufloesen();
+        const QColor achse = m_werte.Achsenfarbe.aufloesen();
         for (int i = 0; i < 2; ++i)
             maler.fillRect(geraster(m_achsen[i], m_dpr), achse);
         for (const QRectF &strich : std::as_const(m_striche))
@@ -226,13 +226,13 @@ public:
                                       m_spitzeRechts + QPointF(-pfeil, breitePfeil)}));
 
         maler.setFont(schrift);
-        maler.setPen(m_z.Achsenbeschriftungsfarbe.aufloesen());
+        maler.setPen(m_werte.Achsenbeschriftungsfarbe.aufloesen());
         for (const Beschriftung &b : std::as_const(beschriftungen))
             maler.drawText(b.grundlinie, b.text);
 
-        if (m_z.Gitter && m_z.Skala_X != 0.0 && m_z.Skala_Y != 0.0) {
+        if (m_werte.Gitter && m_z.Skala_X != 0.0 && m_z.Skala_Y != 0.0) {
             maler.setRenderHint(QPainter::Antialiasing, false);
-            const QColor gitter = m_z.Gitterpunktfarbe.aufloesen();
+            const QColor gitter = m_werte.Gitterpunktfarbe.aufloesen();
             for (const QRectF &s : m_gitterSpalten)
                 for (const QRectF &z : m_gitterZeilen)
                     maler.fillRect(QRectF(s.left(), z.top(), s.width(), z.height()), gitter);
@@ -356,7 +356,8 @@ private:
     }
 
     QImage &m_bild;
-    const Uebungszustand &m_z;
+    const Ansicht &m_z;
+    const Einstellungswerte &m_werte;
     int m_hoehe;
     double m_f, m_dpr;
     QSize m_groesse;
@@ -368,35 +369,36 @@ private:
     std::vector<QRectF> m_gitterSpalten, m_gitterZeilen;
 };
 
-void skaliertZeichnen(QImage &bild, const Uebungszustand &z, int hoehe, double f)
+void skaliertZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe, double f)
 {
-    SkalierteZeichnung(bild, z, hoehe, f).zeichnen();
+    SkalierteZeichnung(bild, ansicht, werte, hoehe, f).zeichnen();
 }
 
 } // namespace
 
-void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe, double f)
+void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe,
+                               double f)
 {
     if (bild.isNull())
         return;
     if (!hat32Bit(bild))
         bild = bild.convertToFormat(QImage::Format_RGB32);
-    fuellen(bild, 0, 0, z.Hintergrundfarbe.aufloesen().rgb());
+    fuellen(bild, 0, 0, werte.Hintergrundfarbe.aufloesen().rgb());
     if (f > 1.0 || bild.devicePixelRatio() != 1.0) {
-        skaliertZeichnen(bild, z, hoehe, std::max(1.0, f));
+        skaliertZeichnen(bild, ansicht, werte, hoehe, std::max(1.0, f));
         return;
     }
 
-    const int vxB = z.Ansicht_X_Begin, vxE = z.Ansicht_X_Ende, vyB = z.Ansicht_Y_Begin, vyE = z.Ansicht_Y_Ende;
+    const int vxB = ansicht.Ansicht_X_Begin, vxE = ansicht.Ansicht_X_Ende, vyB = ansicht.Ansicht_Y_Begin, vyE = ansicht.Ansicht_Y_Ende;
     if (vxE == vxB || vyE == vyB)
         return;
     const Schritte sx = schritte(vxE - vxB), sy = schritte(vyE - vyB);
-    const QRgb achse = z.Achsenfarbe.aufloesen().rgb();
-    auto P = [&z](int x, int y) -> const Punktinfo & { return z.Punkte(x, y); };
+    const QRgb achse = werte.Achsenfarbe.aufloesen().rgb();
+    auto P = [&ansicht](int x, int y) -> const Punktinfo & { return ansicht.Punkte(x, y); };
 
     QPainter maler(&bild);
     maler.setFont(beschriftungsschrift());
-    maler.setPen(z.Achsenbeschriftungsfarbe.aufloesen());
+    maler.setPen(werte.Achsenbeschriftungsfarbe.aufloesen());
     const int oberlaenge = maler.fontMetrics().ascent();
     auto text = [&](int links, int oben, int wert) {
         maler.drawText(QPoint(links, oben + oberlaenge), QString::number(wert));
@@ -447,8 +449,8 @@ void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe,
     }
     maler.end();
 
-    if (z.Gitter && z.Skala_X != 0.0 && z.Skala_Y != 0.0) {
-        QRgb gitter = z.Gitterpunktfarbe.aufloesen().rgb();
+    if (werte.Gitter && ansicht.Skala_X != 0.0 && ansicht.Skala_Y != 0.0) {
+        QRgb gitter = werte.Gitterpunktfarbe.aufloesen().rgb();
         for (int x = vxB; x <= vxE; ++x) {
             if (x % sx.strich != 0)
                 continue;
@@ -459,8 +461,8 @@ void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe,
     }
 }
 
-void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Uebungszustand &z,
-                               double f)
+void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Ansicht &ansicht,
+                                const Einstellungswerte &werte, double f)
 {
     if (anzeigebild.isNull())
         return;
@@ -468,7 +470,7 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
     const int breite = gleichesFormat ? std::min(anzeigebild.width(), koordinatenbild.width()) : 0;
     const int hoehe = gleichesFormat ? std::min(anzeigebild.height(), koordinatenbild.height()) : 0;
     if (breite < anzeigebild.width() || hoehe < anzeigebild.height())
-        anzeigebild.fill(z.Hintergrundfarbe.aufloesen());
+        anzeigebild.fill(werte.Hintergrundfarbe.aufloesen());
     const std::size_t bytes = std::size_t(breite) * std::size_t(anzeigebild.depth() / 8);
     if (breite == anzeigebild.width() && anzeigebild.bytesPerLine() == koordinatenbild.bytesPerLine()) {
         // One block: large copies bypass the cache, row by row they would not.
@@ -479,20 +481,20 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
     }
 
     bool gibtMarkierungen = false;
-    for (int x = z.X_Begin; x <= z.X_Ende && !gibtMarkierungen; ++x)
-        for (int y = z.Y_Begin; y <= z.Y_Ende; ++y)
-            if (z.Punkte(x, y).Markiert) {
+    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende && !gibtMarkierungen; ++x)
+        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
+            if (ansicht.Punkte(x, y).Markiert) {
                 gibtMarkierungen = true;
                 break;
             }
     if (!gibtMarkierungen)
         return;
     QPainter maler(&anzeigebild);
-    const QColor farbe = z.Markierungsfarbe.aufloesen();
+    const QColor farbe = werte.Markierungsfarbe.aufloesen();
     if (f <= 1.0 && anzeigebild.devicePixelRatio() == 1.0) {
-        for (int x = z.X_Begin; x <= z.X_Ende; ++x)
-            for (int y = z.Y_Begin; y <= z.Y_Ende; ++y) {
-                const Punktinfo &p = z.Punkte(x, y);
+        for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
+            for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
+                const Punktinfo &p = ansicht.Punkte(x, y);
                 if (p.Markiert)
                     markierungZeichnen(maler, p.Pixel_X, p.Pixel_Y, farbe, f);
             }
@@ -511,9 +513,9 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
         stift.translate(-quadrat.topLeft());
         markierungZeichnen(stift, 0, 0, farbe, f);
     }
-    for (int x = z.X_Begin; x <= z.X_Ende; ++x)
-        for (int y = z.Y_Begin; y <= z.Y_Ende; ++y) {
-            const Punktinfo &p = z.Punkte(x, y);
+    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
+        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
+            const Punktinfo &p = ansicht.Punkte(x, y);
             if (p.Markiert)
                 maler.drawImage(QPoint(p.Pixel_X, p.Pixel_Y) + quadrat.topLeft(), stempel);
         }

@@ -35,8 +35,8 @@ QImage THauptfenster::Anzeigebild_zeichnen(double dichte)
     QImage anzeigebild = std::exchange(m_z.Anzeigebild, tafelbildAnlegen(logisch, dichte));
     QImage koordinatenbild = std::exchange(m_z.Koordinatenbild, tafelbildAnlegen(logisch, dichte));
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, logisch.height(), m_massstab);
-    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_massstab);
+    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z, logisch.height(), m_massstab);
+    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z, m_massstab);
     Hilfslinien_zeichnen();
     QImage ergebnis = std::exchange(m_z.Anzeigebild, std::move(anzeigebild));
     m_z.Koordinatenbild = std::move(koordinatenbild);
