@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,7 +344,7 @@ void THauptfenster::werkzeugleisteAnlegen()
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Order and separators of the tool bar; 0 is a separator, the rest are `ToolButton` numbers.
-    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 12, 11, 0, 10, 8, 9, 0, 6, 7};
+    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 11, 12, 0, 10, 8, 9, 0, 6, 7};
     for (int nummer : reihenfolge) {
         if (nummer == 0) {
             ToolBar->addSeparator();
@@ -382,11 +381,17 @@ void THauptfenster::seitenleisteAnlegen()
     // No layout in the client: `FormResize` places the drawing area and the side panel
     // from the design geometry, so their sizes never depend on an earlier layout.
     auto *mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("Client"));
+    mitte->setObjectName(QStringLiteral("Hauptflaeche"));
+    mitte->setAutoFillBackground(true); // in the background colour, as `AnzeigePaint` sets it
     mitte->installEventFilter(this);
 
     Anzeige = new TAnzeige(*this, mitte);
     Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
+    // The side panel keeps the standard face while the window takes the background colour.
+    QPalette flaeche = Panel1->palette();
+    flaeche.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Panel1->setPalette(flaeche);
+    Panel1->setAutoFillBackground(true);
     auto *spalte = new QVBoxLayout(Panel1);
     spalte->setContentsMargins(2, 2, 2, 2);
     spalte->setSpacing(2);
@@ -595,6 +600,10 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
             zeichen = QChar(13);
         else if (!taste->text().isEmpty() && taste->text().at(0).isPrint())
             zeichen = taste->text().at(0).toUpper();
+        // Deleting keys clean the field as well, and then delete as usual.
+        const bool loeschtaste = taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete;
+        if (loeschtaste)
+            zeichen = QChar(taste->key() == Qt::Key_Backspace ? 8 : 127);
         if (!zeichen.isNull()) {
             if (watched == x_Koordinate)
                 x_KoordinateKeyPress(zeichen);
@@ -602,6 +611,8 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
                 Y_KoordinateKeyPress(zeichen);
             if (zeichen == QChar(13))
                 return true;
+            if (loeschtaste)
+                return QMainWindow::eventFilter(watched, event);
             // The field inserts the character itself, in capitals.
             auto *feld = static_cast<QLineEdit *>(watched);
             if (feld->isEnabled() && feld->isVisible() && !feld->isReadOnly())

@@ -174,11 +174,18 @@ bool sektorZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, cons
 
 void eingabelinienZeichnen(QImage &bild, QPoint pixel, const QColor &farbe, double f)
 {
-    Stift stift(bild, farbe, f);
-    const int W = stift.groesse().width();
-    const int H = stift.groesse().height();
+    const QSize groesse = logischeGroesse(bild);
+    const int W = groesse.width();
+    const int H = groesse.height();
+    const double dpr = bild.devicePixelRatio();
+    // Each dash filled as a 10-pixel strip: lines leave out their end pixel only through a
+    // clip, which the painter does not take up again once switched off between lines. At a
+    // larger scale the strips are f wide, on whole device pixels.
+    const double breite = (f > 1.0 || dpr != 1.0) ? std::max(1.0, std::round(std::max(1.0, f) * dpr)) / dpr : 1.0;
+    const double mitteY = pixel.y() + 0.5, mitteX = pixel.x() + 0.5;
+    QPainter painter(&bild);
     for (int i = 0; i <= W / 20; ++i)
-        stift.linie({20 * i, pixel.y()}, {20 * i + 10, pixel.y()});
+        painter.fillRect(geraster(QRectF(20 * i, mitteY - breite / 2, 10, breite), dpr), farbe);
     for (int j = 0; j <= H / 20; ++j)
-        stift.linie({pixel.x(), 20 * j}, {pixel.x(), 20 * j + 10});
+        painter.fillRect(geraster(QRectF(mitteX - breite / 2, 20 * j, breite, 10), dpr), farbe);
 }

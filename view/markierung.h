@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QRect>
 
+class QDateTime;
 class QImage;
 class QPainter;
+class QString;
 
 /// The square a marker at pixel (px, py) may cover: px − 8 .. px + 7, py − 8 .. py + 7 at the
 /// board's scale f = 1; at a larger f the marker's larger square, lines included.
@@ -17,6 +19,10 @@ QRect markierungsquadrat(int px, int py, double f = 1.0);
 /// width grow by f around the same centre, and the circle is smoothed.
 void markierungZeichnen(QPainter &maler, int px, int py, const QColor &farbe, double f = 1.0);
 void markierungZeichnen(QImage &bild, int px, int py, const QColor &farbe, double f = 1.0);
+
+/// The status bar's clock: "12.12.2026  18:51:32", German like the whole interface,
+/// whatever the system's locale, and without a time zone.
+QString datumUndUhrzeit(const QDateTime &zeitpunkt);
 
 /// Copies the rectangle `r` (logical pixels) from `quelle` to the same place in `ziel`,
 /// clipped to both; the two pictures have the same device pixel ratio.
