@@ -122,11 +122,11 @@ THauptfenster::~THauptfenster() = default;
 
 void THauptfenster::FormCreate()
 {
-    // Hidden until start-up has created every window. The client area has its design size;
-    // the tool bar, menu and status bar come on top. The Part's 640 × 480 is the outer size
-    // of exactly that window, frame and caption included, so the design size is the minimum.
-    const QSize entwurf(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height()
-                                            + ToolBar->sizeHint().height() + StatusBar->sizeHint().height());
+    // Hidden until start-up has created every window. The client area (tool bar, drawing area
+    // with side panel, status bar) has its design size; the menu bar comes on top. The
+    // smallest window, 640 × 480 with frame and caption, is exactly that window, so the design
+    // size is the minimum.
+    const QSize entwurf(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height());
     setMinimumSize(entwurf);
     resize(entwurf);
     if (!fenstergeometrieLaden()) {
@@ -144,7 +144,7 @@ void THauptfenster::FormCreate()
     m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 
-    centralWidget()->resize(entwurf.width(), Entwurfshoehe);
+    centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
     FormResize();
 
     CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
@@ -541,7 +541,9 @@ void THauptfenster::FormResize()
         return;
     const QSize client = mitte->size();
     m_gelegteGroesse = client;
-    m_massstab = tafelmassstab(client.width(), client.height());
+    // The scale compares the whole client area, tool bar and status bar included, with its
+    // design size.
+    m_massstab = tafelmassstab(client.width(), client.height() + leistenhoehe());
     const int leiste = std::min(client.width(), skaliert(Seitenleistenbreite, m_massstab));
     // The labels' room: the panel less two frames and the margins around them.
     schriftenSkalieren(m_massstab, leiste - 16);
@@ -558,7 +560,7 @@ void THauptfenster::FormResize()
     // Status panel 1 is permanent, so the message area keeps whatever room is left.
     const QFontMetrics fm(StatusPanel1->font());
     StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
-    m_z.Letzte_Hoehe = client.height();
+    m_z.Letzte_Hoehe = client.height() + leistenhoehe();
 
     if (m_z.Koordinatenbild.isNull())
         return; // still being built
@@ -568,6 +570,11 @@ void THauptfenster::FormResize()
     m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
     Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
     AnzeigePaint();
+}
+
+int THauptfenster::leistenhoehe() const
+{
+    return ToolBar->sizeHint().height() + StatusBar->sizeHint().height();
 }
 
 void THauptfenster::fenstergeometrieSpeichern() const

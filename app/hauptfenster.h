@@ -196,6 +196,8 @@ private:
     /// Fonts at `faktor` times their design size; the task labels' own lines kept within
     /// `textbreite` pixels.
     void schriftenSkalieren(double faktor, int textbreite);
+    /// Height of tool bar and status bar, which share the client area with `Anzeige`.
+    int leistenhoehe() const;
     void fenstergeometrieSpeichern() const;
     void druckerVorbereiten(QPrinter &drucker) const;
     bool seiteDrucken(QPrinter &drucker);

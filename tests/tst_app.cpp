@@ -215,10 +215,12 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
-    // Design size: a client of 632 × 434 with a drawing area 447 wide; the window starts
-    // there and cannot be made smaller.
-    QCOMPARE(hf.centralWidget()->size(), QSize(632, 434));
-    QCOMPARE(hf.Anzeige->size(), QSize(447, 434));
+    // Design size: a client of 632 × 434 (tool bar, drawing area and side panel, status bar)
+    // with a drawing area 447 wide; the window starts there and cannot be made smaller.
+    QCOMPARE(hf.centralWidget()->width(), 632);
+    QCOMPARE(hf.centralWidget()->height() + hf.ToolBar->sizeHint().height() + hf.StatusBar->sizeHint().height(), 434);
+    QCOMPARE(hf.Anzeige->width(), 447);
+    QCOMPARE(hf.Massstab(), 1.0);
     QCOMPARE(hf.minimumSize(), hf.size());
 }
 
