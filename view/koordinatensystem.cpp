@@ -480,43 +480,46 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
             std::memcpy(anzeigebild.scanLine(y), koordinatenbild.constScanLine(y), bytes);
     }
 
-    bool gibtMarkierungen = false;
-    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende && !gibtMarkierungen; ++x)
-        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
-            if (ansicht.Punkte(x, y).Markiert) {
-                gibtMarkierungen = true;
-                break;
-            }
-    if (!gibtMarkierungen)
-        return;
-    QPainter maler(&anzeigebild);
-    const QColor farbe = werte.Markierungsfarbe.aufloesen();
-    if (f <= 1.0 && anzeigebild.devicePixelRatio() == 1.0) {
-        for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
-            for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
-                const Punktinfo &p = ansicht.Punkte(x, y);
-                if (p.Markiert)
-                    markierungZeichnen(maler, p.Pixel_X, p.Pixel_Y, farbe, f);
-            }
-        return;
-    }
-    // A smoothed marker costs far more than a copy of its pixels: draw it once, stamp it on
-    // every marked point.
-    const QRect quadrat = markierungsquadrat(0, 0, f);
-    const double dpr = anzeigebild.devicePixelRatio();
-    QImage stempel(QSize(int(std::ceil(quadrat.width() * dpr)), int(std::ceil(quadrat.height() * dpr))),
-                   QImage::Format_ARGB32_Premultiplied);
-    stempel.setDevicePixelRatio(dpr);
-    stempel.fill(Qt::transparent);
-    {
-        QPainter stift(&stempel);
-        stift.translate(-quadrat.topLeft());
-        markierungZeichnen(stift, 0, 0, farbe, f);
-    }
+    // One pass over the range: the marked points, in the order they are drawn.
+    std::vector<QPoint> markiert;
     for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
         for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
             const Punktinfo &p = ansicht.Punkte(x, y);
             if (p.Markiert)
-                maler.drawImage(QPoint(p.Pixel_X, p.Pixel_Y) + quadrat.topLeft(), stempel);
+                markiert.emplace_back(p.Pixel_X, p.Pixel_Y);
         }
+    if (markiert.empty())
+        return;
+    QPainter maler(&anzeigebild);
+    const QColor farbe = werte.Markierungsfarbe.aufloesen();
+    if (f <= 1.0 && anzeigebild.devicePixelRatio() == 1.0) {
+        for (const QPoint &p : markiert)
+            markierungZeichnen(maler, p.x(), p.y(), farbe, f);
+        return;
+    }
+    // A smoothed marker costs far more than a copy of its pixels: draw it once (and again
+    // only when colour, scale or device ratio change), stamp it on every marked point.
+    const QRect quadrat = markierungsquadrat(0, 0, f);
+    const double dpr = anzeigebild.devicePixelRatio();
+    struct Stempel
+    {
+        QImage bild;
+        QRgb farbe = 0;
+        double f = 0, dpr = 0;
+    };
+    thread_local Stempel stempel;
+    if (stempel.bild.isNull() || stempel.farbe != farbe.rgba() || stempel.f != f || stempel.dpr != dpr) {
+        stempel.bild = QImage(QSize(int(std::ceil(quadrat.width() * dpr)), int(std::ceil(quadrat.height() * dpr))),
+                              QImage::Format_ARGB32_Premultiplied);
+        stempel.bild.setDevicePixelRatio(dpr);
+        stempel.bild.fill(Qt::transparent);
+        QPainter stift(&stempel.bild);
+        stift.translate(-quadrat.topLeft());
+        markierungZeichnen(stift, 0, 0, farbe, f);
+        stempel.farbe = farbe.rgba();
+        stempel.f = f;
+        stempel.dpr = dpr;
+    }
+    for (const QPoint &p : markiert)
+        maler.drawImage(p + quadrat.topLeft(), stempel.bild);
 }
