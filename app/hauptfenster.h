@@ -247,6 +247,7 @@ private:
     QWidget *m_punktzeile = nullptr; ///< holds `Punkt` and the two fields; its size follows their fonts
     double m_massstab = 1.0;
     QSize m_gelegteGroesse; ///< client size of the last `FormResize`
+    bool m_druckbildInArbeit = false; ///< `Anzeigebild` holds the page's picture for a moment
 
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();

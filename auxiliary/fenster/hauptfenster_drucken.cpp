@@ -32,6 +32,9 @@ QImage THauptfenster::Anzeigebild_zeichnen(double dichte)
     // The same procedures as a repaint, on pictures of the requested density; the window's
     // own pictures are put back untouched.
     const QSize logisch = logischeGroesse(m_z.Anzeigebild);
+    // Help lines let events run; a repaint meanwhile must not take the page's picture for a
+    // screen of another ratio and rebuild it.
+    m_druckbildInArbeit = true;
     QImage anzeigebild = std::exchange(m_z.Anzeigebild, tafelbildAnlegen(logisch, dichte));
     QImage koordinatenbild = std::exchange(m_z.Koordinatenbild, tafelbildAnlegen(logisch, dichte));
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
@@ -40,6 +43,7 @@ QImage THauptfenster::Anzeigebild_zeichnen(double dichte)
     Hilfslinien_zeichnen();
     QImage ergebnis = std::exchange(m_z.Anzeigebild, std::move(anzeigebild));
     m_z.Koordinatenbild = std::move(koordinatenbild);
+    m_druckbildInArbeit = false;
     return ergebnis;
 }
 

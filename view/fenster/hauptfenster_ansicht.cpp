@@ -121,7 +121,7 @@ void THauptfenster::AnzeigeZeigen(QPainter &painter)
 {
     // The picture has the screen's device resolution, so it is copied pixel for pixel. Moved to
     // a screen of another ratio, the window draws it anew for that one.
-    if (m_z.Anzeigebild.devicePixelRatio() != Anzeige->devicePixelRatioF())
+    if (!m_druckbildInArbeit && m_z.Anzeigebild.devicePixelRatio() != Anzeige->devicePixelRatioF())
         QMetaObject::invokeMethod(this, &THauptfenster::FormResize, Qt::QueuedConnection);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, m_z.Anzeigebild);
