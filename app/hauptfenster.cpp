@@ -590,9 +590,23 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
 
 void THauptfenster::FormResize()
 {
+    if (!clientLegen())
+        return;
+    if (m_z.Koordinatenbild.isNull())
+        return; // still being built
+    Fenster_loeschen();
+    // At the screen's device resolution; the geometry stays in logical pixels.
+    m_z.Anzeigebild = tafelbildAnlegen(Anzeige->size().expandedTo(QSize(1, 1)), Anzeige->devicePixelRatioF());
+    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
+    Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
+    AnzeigePaint();
+}
+
+bool THauptfenster::clientLegen()
+{
     QWidget *mitte = centralWidget();
     if (!mitte || !Anzeige || !Panel1)
-        return;
+        return false;
     const QSize client = mitte->size();
     m_gelegteGroesse = client;
     // The scale compares the whole client area, tool bar and status bar included, with its
@@ -615,15 +629,7 @@ void THauptfenster::FormResize()
     const QFontMetrics fm(StatusPanel1->font());
     StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
     m_z.Letzte_Hoehe = client.height() + leistenhoehe();
-
-    if (m_z.Koordinatenbild.isNull())
-        return; // still being built
-    Fenster_loeschen();
-    // At the screen's device resolution; the geometry stays in logical pixels.
-    m_z.Anzeigebild = tafelbildAnlegen(Anzeige->size().expandedTo(QSize(1, 1)), Anzeige->devicePixelRatioF());
-    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
-    Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
-    AnzeigePaint();
+    return true;
 }
 
 int THauptfenster::leistenhoehe() const
@@ -649,9 +655,22 @@ bool THauptfenster::fenstergeometrieLaden()
 bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The client's resize arrives here twice (its own filter and the keyboard preview).
+    // The layout at once; the pictures right after the window's own layout pass, since a
+    // repaint lets events run, and a second resize inside that pass breaks the main window's
+    // tool-bar animation.
     if (event->type() == QEvent::Resize && watched == centralWidget()
         && static_cast<QResizeEvent *>(event)->size() != m_gelegteGroesse) {
-        FormResize();
+        clientLegen();
+        if (!m_bilderAusstehend) {
+            m_bilderAusstehend = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_bilderAusstehend = false;
+                    FormResize();
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() == QEvent::KeyPress && (watched == x_Koordinate || watched == Y_Koordinate)) {

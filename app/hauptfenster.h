@@ -229,6 +229,9 @@ private:
     void knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion);
     QSet<QAction *> m_aktionZuerst; ///< items changed before their buttons (see above)
     QSet<QAction *> m_knopfZuerst;  ///< buttons changed before their items
+    /// The part of `FormResize` that places the drawing area, the side panel and their fonts;
+    /// false while the window is still being built.
+    bool clientLegen();
     /// Height of tool bar and status bar, which share the client area with `Anzeige`.
     int leistenhoehe() const;
     void fenstergeometrieSpeichern() const;
@@ -247,6 +250,7 @@ private:
     QWidget *m_punktzeile = nullptr; ///< holds `Punkt` and the two fields; its size follows their fonts
     double m_massstab = 1.0;
     QSize m_gelegteGroesse; ///< client size of the last `FormResize`
+    bool m_bilderAusstehend = false; ///< a `FormResize` for the pictures is queued
     bool m_druckbildInArbeit = false; ///< `Anzeigebild` holds the page's picture for a moment
 
     // ---- exercise/: run set-up and answers ----------------------------------------
