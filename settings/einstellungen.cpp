@@ -10,6 +10,7 @@
 #include "settings/passworddlg.h"
 #include "settings/passwortspeicher.h"
 #include "settings/pfadanzeige.h"
+#include "settings/systemordner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,6 +169,14 @@ QWidget *TEinstellungen::besitzer()
     return nullptr;
 }
 
+bool TEinstellungen::aenderbar()
+{
+    if (systemordnerAenderbar(m_systemordner))
+        return true;
+    meldungZeigen(besitzer(), QMessageBox::Warning, QStringLiteral("Warnung"), Text_nur_Gruppe_quadrimundo());
+    return false;
+}
+
 void TEinstellungen::dateifehlerMelden(const QStringList &fehler)
 {
     if (fehler.isEmpty())
@@ -222,7 +231,8 @@ void TEinstellungen::FormCreate()
         const bool gitter = schalter(QStringLiteral("Gitter"), true);
         const bool achsenskalierung = schalter(QStringLiteral("Achsenskalierung"), false);
 
-        Passwortdateien orte(m_systemordner);
+        // A repair is written only by a user who may change the settings.
+        Passwortdateien orte(m_systemordner, !systemordnerAenderbar(m_systemordner));
         const Passwortladung ladung = LoadPass(orte);
         m_passwort = ladung.passwort;
         if (ladung.manipuliert)
@@ -321,6 +331,8 @@ void TEinstellungen::Image6DblClick() { farbeWaehlen(Image6); }
 
 void TEinstellungen::Button1Click()
 {
+    if (!aenderbar())
+        return;
     {
         Einstellungsspeicher reg(m_systemordner);
         const auto farbe = [&](const char *name, const TFarbfeld *feld) {
@@ -389,18 +401,22 @@ void TEinstellungen::HighLoeschenClick()
     frage.titel = QStringLiteral("Warnung");
     frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
     frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
-    if (meldungZeigen(frage) == QMessageBox::Yes && m_hauptfenster.fenster().HighscoreTabelle)
+    if (aenderbar() && meldungZeigen(frage) == QMessageBox::Yes && m_hauptfenster.fenster().HighscoreTabelle)
         m_hauptfenster.fenster().HighscoreTabelle->clearhi();
 }
 
 void TEinstellungen::PassButtonClick()
 {
+    if (!aenderbar())
+        return;
     if (TNewPassForm *dialog = m_hauptfenster.fenster().NewPassForm)
         dialog->exec();
 }
 
 bool TEinstellungen::SavePass(const QString &p)
 {
+    if (!aenderbar())
+        return false;
     Passwortdateien orte(m_systemordner);
     const bool ok = ::SavePass(orte, p);
     dateifehlerMelden(orte.fehler);

@@ -188,10 +188,12 @@ void TNewPassForm::OKButtonClick()
     }
 
     if (wiederholung->RepeatPassword(NewPass->text())) {
-        einstellungen->setzePasswort(neu);
-        // A failed write has been reported already; success is told only when stored.
-        if (einstellungen->SavePass(neu))
+        // A failed write has been reported already and leaves the old password in force;
+        // success is told only when stored.
+        if (einstellungen->SavePass(neu)) {
+            einstellungen->setzePasswort(neu);
             meldungZeigen(this, QMessageBox::NoIcon, QString(), QStringLiteral("Das Passwort erfolgreich geändert!"));
+        }
     } else {
         meldungZeigen(this, QMessageBox::NoIcon, QStringLiteral("Falsche Eingabe!"),
                       QStringLiteral("Das Passwort wurde nicht geändert!\rGrund: Falsche Passwortwiederholung!"));
