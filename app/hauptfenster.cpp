@@ -1,12 +1,13 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
-#include "auxiliary/aboutbox.h"
-#include "score/highscoretabelle.h"
-#include "settings/einstellungen.h"
-#include "settings/passworddlg.h"
+#include "base/bereiche.h"
+#include "auxiliary/fenster/aboutbox.h"
+#include "score/fenster/highscoretabelle.h"
+#include "settings/fenster/einstellungen.h"
+#include "settings/fenster/passworddlg.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -227,12 +228,16 @@ void THauptfenster::aktionenAnlegen()
         {&Bereich_m19_19, &Popup_m19_19, "Bereich_m19_19", "-19 bis 19", "-19 bis 19", &THauptfenster::Bereich_m19_19Click},
         {&Bereich_m49_49, &Popup_m49_49, "Bereich_m49_49", "-49 bis 49", "-49 bis 49", &THauptfenster::Bereich_m49_49Click},
     };
-    for (const Bereichseintrag &b : bereiche) {
+    // Captions and hints per standard range, in `Standardbereiche` order.
+    static_assert(std::size(bereiche) == Standardbereiche.size());
+    for (std::size_t i = 0; i < std::size(bereiche); ++i) {
+        const Bereichseintrag &b = bereiche[i];
         const QString hinweis = QStringLiteral("Stellt den Bereich des Koordinatensystems von %1 ein")
                                     .arg(QString::fromLatin1(b.hinweisBereich));
         *b.menue = aktion(b.name, QString::fromLatin1(b.text), hinweis, -1);
         (*b.menue)->setCheckable(true);
         m_bereichGruppe->addAction(*b.menue);
+        m_bereichAktion[i] = *b.menue;
         connect(*b.menue, &QAction::triggered, this, b.handler);
         // The pop-up's items call the same handlers; their own check marks stay as they are.
         *b.popup = aktion((QByteArray("Popup_") + (b.name + 8)).constData(), QString::fromLatin1(b.text), hinweis, -1);
@@ -567,7 +572,7 @@ void THauptfenster::AppException(const std::exception &fehler)
 
 void THauptfenster::NeuClick()
 {
-    Spiel_initalisieren(0);
+    Spiel_initalisieren(Spielart{});
 }
 
 void THauptfenster::Programm_beendenClick()

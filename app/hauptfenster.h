@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/programmfenster.h"
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 
 #include <QCursor>
 #include <QMainWindow>
@@ -55,6 +55,8 @@ public:
     void ToolButton10Click();
 
     // ---- view/: range, mapping, drawing, zoom ------------------------------------
+    /// Standard range `index` (0..5 of `Standardbereiche`) becomes the range; a new run starts.
+    void festenBereichSetzen(int index);
     void Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t yBegin, int32_t yEnde);
     void Bereich_0_9Click();
     void Bereich_0_49Click();
@@ -80,7 +82,8 @@ public:
     void AnzeigeZeigen(class QPainter &painter);
 
     // ---- exercise/: set-up, answers, markers, pacing, help lines -----------------
-    void Spiel_initalisieren(uint8_t Art);
+    /// A new run of kind `Art`; `Spielart{}` repeats the current kind.
+    void Spiel_initalisieren(Spielart Art);
     void Punkt_anklicken_MenueClick();
     void Koordinaten_eingeben_MenueClick();
     void Punkt_suchen_Winkel_MenueClick();
@@ -156,6 +159,9 @@ public:
     QAction *Popup_0_9 = nullptr, *Popup_0_49 = nullptr, *Popup_0_99 = nullptr;
     QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
 
+    /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
+    QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
+
     /// Tool button of an item, as on the form (`ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
@@ -178,7 +184,8 @@ private:
 
     Uebungszustand &m_z;
     Programmfenster m_fenster;
-    QAction *m_werkzeugAktion[16] = {}; ///< the item behind `ToolButton1` … `ToolButton15`
+    QAction *m_werkzeugAktion[16] = {};
+    QAction *m_bereichAktion[6] = {}; ///< the standard range items, in `Standardbereiche` order ///< the item behind `ToolButton1` … `ToolButton15`
     QActionGroup *m_spielartGruppe = nullptr;
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
@@ -187,7 +194,7 @@ private:
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();
     /// Command of an exercise kind: new run of that kind, its item (and tool button) checked.
-    void spielartBefehl(uint8_t art, QAction *menuepunkt);
+    void spielartBefehl(Spielart art, QAction *menuepunkt);
     void textfeldSetzen(const QStringList &zeilen);
     void textfeldZeileErsetzen(int index, const QString &zeile);
     void protokollEintragen(const QString &zeile);

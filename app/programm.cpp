@@ -2,13 +2,13 @@
 
 #include "app/anwendung.h"
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
-#include "auxiliary/aboutbox.h"
-#include "score/highscore.h"
-#include "score/highscoretabelle.h"
-#include "settings/einstellungen.h"
-#include "settings/passworddlg.h"
-#include "view/bereich_waehlen.h"
+#include "base/fenster/meldung.h"
+#include "auxiliary/fenster/aboutbox.h"
+#include "score/fenster/highscore.h"
+#include "score/fenster/highscoretabelle.h"
+#include "settings/fenster/einstellungen.h"
+#include "settings/fenster/passworddlg.h"
+#include "view/fenster/bereich_waehlen.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 #include "score/highscorezustand.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "auxiliary/druckgeometrie.h"
 
+#include "base/runden.h"
+
 #include <cmath>
 
 double druckfaktor(int bildBreite, int bildHoehe, int seitenBreite, int seitenHoehe)
@@ -11,14 +13,6 @@ double druckfaktor(int bildBreite, int bildHoehe, int seitenBreite, int seitenHo
     return static_cast<double>(rw >= rh ? rh : rw);
 }
 
-namespace {
-// Half to even: nearbyint in the default rounding mode.
-int32_t runden(long double v)
-{
-    return static_cast<int32_t>(std::nearbyint(v));
-}
-} // namespace
-
 Druckrechteck druckrechteck(int bildBreite, int bildHoehe, int seitenBreite, int seitenHoehe, double faktor)
 {
     const long double halbeBreite = static_cast<long double>(bildBreite) * faktor / 2;
@@ -26,9 +20,9 @@ Druckrechteck druckrechteck(int bildBreite, int bildHoehe, int seitenBreite, int
     const long double mitteX = static_cast<long double>(seitenBreite) / 2;
     const long double mitteY = static_cast<long double>(seitenHoehe) / 2;
     Druckrechteck r;
-    r.Left = runden(mitteX - halbeBreite);
-    r.Top = runden(mitteY - halbeHoehe);
-    r.Right = runden(mitteX + halbeBreite);
-    r.Bottom = runden(mitteY + halbeHoehe);
+    r.Left = rundenInt(mitteX - halbeBreite);
+    r.Top = rundenInt(mitteY - halbeHoehe);
+    r.Right = rundenInt(mitteX + halbeBreite);
+    r.Bottom = rundenInt(mitteY + halbeHoehe);
     return r;
 }

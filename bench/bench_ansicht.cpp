@@ -1,6 +1,6 @@
 // Drawing the coordinate system, composing a repaint and the inverse mapping at 1920 × 1080,
 // range −99..99 with the grid on, against a bare copy of a picture of that size.
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 #include "view/abbildung.h"
 #include "view/koordinatensystem.h"
 

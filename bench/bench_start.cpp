@@ -7,7 +7,7 @@
 //   bench_start --nur-leer                 bare QApplication + QMainWindow
 //   bench_start --nur-programm ORDNER      Quadrimundo's start-up in a scratch folder
 #include "app/anwendung.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "app/programm.h"
 #include "app/hauptfenster.h"
 

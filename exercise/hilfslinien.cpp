@@ -1,5 +1,6 @@
 #include "exercise/hilfslinien.h"
 
+#include "base/runden.h"
 #include "exercise/hinweistexte.h"
 
 #include <QPainter>
@@ -8,12 +9,6 @@
 #include <cmath>
 
 namespace {
-
-/// Pixel coordinate from an extended-precision value, halves to even.
-int pixelRunden(long double wert)
-{
-    return int(std::nearbyint(wert));
-}
 
 /// A painter on `bild` with a solid one-pixel pen whose lines leave out their end pixel,
 /// so a line to the edge coordinate W or H stops at the last column or row.
@@ -80,9 +75,9 @@ void winkelstrahlZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t
     if (g.x != t.x && px != qx) {
         const long double steigung = static_cast<long double>(py - qy) / static_cast<long double>(px - qx);
         if (g.x < t.x)
-            stift.linie({px, py}, {W, pixelRunden(py + static_cast<long double>(W - px) * steigung)});
+            stift.linie({px, py}, {W, rundenInt(py + static_cast<long double>(W - px) * steigung)});
         else
-            stift.linie({px, py}, {0, pixelRunden(py + static_cast<long double>(-px) * steigung)});
+            stift.linie({px, py}, {0, rundenInt(py + static_cast<long double>(-px) * steigung)});
     } else if (g.y < t.y) {
         stift.linie({px, py}, {px, 0});
     } else if (g.y > t.y) {
@@ -101,8 +96,8 @@ void entfernungskreiseZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspun
     for (const int rr : {r, r - 1}) {
         const long double rx = rr * static_cast<long double>(skalaX);
         const long double ry = rr * static_cast<long double>(skalaY);
-        const int links = pixelRunden(px - rx), oben = pixelRunden(py - ry);
-        const int rechts = pixelRunden(px + rx), unten = pixelRunden(py + ry);
+        const int links = rundenInt(px - rx), oben = rundenInt(py - ry);
+        const int rechts = rundenInt(px + rx), unten = rundenInt(py + ry);
         // An empty box (radius 0) draws nothing.
         if (rechts > links && unten > oben)
             stift.painter().drawEllipse(kastenOhneRechtsUnten(links, oben, rechts, unten));

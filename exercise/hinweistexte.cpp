@@ -1,5 +1,7 @@
 #include "exercise/hinweistexte.h"
 
+#include "base/runden.h"
+
 #include <cmath>
 
 namespace {
@@ -11,37 +13,31 @@ QString rechtsbuendig(int wert, int breite)
     return QString::number(wert).rightJustified(breite, QLatin1Char(' '));
 }
 
-/// Round half to even, on extended precision.
-long double runden(long double wert)
-{
-    return std::nearbyint(wert);
-}
-
 } // namespace
 
-Spielarttexte spielarttexte(uint8_t spielart)
+Spielarttexte spielarttexte(Spielart spielart)
 {
     const QString suchen = QStringLiteral("Versuche einen im Gitter\rversteckten Punkt zu finden:");
     switch (spielart) {
-    case 1:
+    case Spielart::Punkt_anklicken:
         return {QStringLiteral("Einen Punkt\ranklicken"), QStringLiteral("Bitte den Punkt mit\rden Koordinaten"),
                 QStringLiteral("anklicken!"), QString(), {}};
-    case 2:
+    case Spielart::Koordinaten_eingeben:
         return {QStringLiteral("Koordinaten\reingeben"),
                 QStringLiteral("Bitte die Koordinaten des\rmarkierten Punktes eingeben :"), QString(), QString(), {}};
-    case 3:
+    case Spielart::Punkt_suchen_Winkel:
         return {QStringLiteral("Punkt suchen\r- Winkel -"), suchen, QString(), QStringLiteral("Ist der ein-"),
                 {QStringLiteral("gegebene Punkt"), QStringLiteral("falsch, dann"), QStringLiteral("wird der Winkel"),
                  QStringLiteral("vom eingegebenen"), QStringLiteral("zum versteckten"),
                  QStringLiteral("Punkt angezeigt."), QStringLiteral("( Von der posi-"),
                  QStringLiteral("tiven x-Achse"), QStringLiteral("aus gemessen! )")}};
-    case 4:
+    case Spielart::Punkt_suchen_Entfernung:
         return {QStringLiteral("Punkt suchen\r- Entfernung -"), suchen, QString(), QStringLiteral("Ist der ein-"),
                 {QStringLiteral("gegebene Punkt"), QStringLiteral("falsch, dann "), QStringLiteral("wird der Radius"),
                  QStringLiteral("eines Kreises um"), QStringLiteral("den eingegebenen"),
                  QStringLiteral("Punkt angegezeigt,"), QStringLiteral("der den gesuchten"),
                  QStringLiteral("Punkt gerade"), QStringLiteral("noch enthält.")}};
-    case 5:
+    case Spielart::Punkt_suchen_Sektor:
         return {QStringLiteral("Punkt suchen\r- Sektor -"), suchen, QString(), QString(),
                 {QStringLiteral("Ist der eingege-"), QStringLiteral("bene Punkt falsch,"),
                  QStringLiteral("dann wird mit"), QStringLiteral("links/rechts (li/re)"),
@@ -86,14 +82,14 @@ QString treffertext(int treffer)
     return QString::number(treffer) + QStringLiteral(" Treffer");
 }
 
-QString spaltenkopf(uint8_t spielart)
+QString spaltenkopf(Spielart spielart)
 {
     switch (spielart) {
-    case 3:
+    case Spielart::Punkt_suchen_Winkel:
         return QStringLiteral("Nr   Punkt   Winkel");
-    case 4:
+    case Spielart::Punkt_suchen_Entfernung:
         return QStringLiteral(" Nr   Punkt  Radius");
-    case 5:
+    case Spielart::Punkt_suchen_Sektor:
         return QStringLiteral(" Nr   Punkt  Sektor");
     default:
         return QString();
@@ -119,16 +115,16 @@ QString winkelfeld(int dx, int dy)
     int a = 0;
     QString vorsatz;
     if (dx > 0 && dy > 0) {
-        a = int(runden(grad));
+        a = rundenInt(grad);
         vorsatz = a < 10 ? QStringLiteral("  ") : QStringLiteral(" ");
     } else if (dx < 0 && dy > 0) {
-        a = int(runden(grad + 180.0L));
+        a = rundenInt(grad + 180.0L);
         if (a < 100)
             vorsatz = QStringLiteral(" ");
     } else if (dx < 0) {
-        a = int(runden(grad + 180.0L));
+        a = rundenInt(grad + 180.0L);
     } else {
-        a = int(runden(grad + 360.0L));
+        a = rundenInt(grad + 360.0L);
     }
     return vorsatz + QString::number(a) + Gradzeichen;
 }
@@ -153,18 +149,18 @@ QString sektorfeld(int dx, int dy)
     return QLatin1Char('|') + waagrecht + QLatin1Char(' ') + senkrecht + QLatin1Char('|');
 }
 
-QString protokollzeile(uint8_t spielart, int n, int x, int y, int zielX, int zielY)
+QString protokollzeile(Spielart spielart, int n, int x, int y, int zielX, int zielY)
 {
     QString zeile = n >= 1 && n <= 9 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
     zeile += QStringLiteral(" (") + rechtsbuendig(x, 3) + QLatin1Char('/') + rechtsbuendig(y, 3);
     const int dx = zielX - x;
     const int dy = zielY - y;
     switch (spielart) {
-    case 3:
+    case Spielart::Punkt_suchen_Winkel:
         return zeile + QStringLiteral(") a=") + winkelfeld(dx, dy);
-    case 4:
+    case Spielart::Punkt_suchen_Entfernung:
         return zeile + QStringLiteral(") r =") + radiusfeld(dx, dy);
-    case 5:
+    case Spielart::Punkt_suchen_Sektor:
         return zeile + QStringLiteral(") ") + sektorfeld(dx, dy);
     default:
         return zeile + QLatin1Char(')');

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/spielart.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
 
 /// The side panel's texts of one exercise kind. Line breaks in labels are "\r" as the
 /// program's texts have them; put them on a label through `zeilenumbruecheFuerQt()`.
@@ -16,8 +16,8 @@ struct Spielarttexte
     QStringList zeilen; ///< the explanation in `Textfeld` (search kinds only)
 };
 
-/// Texts of kind 1..5; an empty set for any other value.
-Spielarttexte spielarttexte(uint8_t spielart);
+/// Texts of a kind; an empty set for none.
+Spielarttexte spielarttexte(Spielart spielart);
 
 /// `Punkt` while the coordinates are typed or hidden: "(          /          )".
 QString leererPunkttext();
@@ -37,8 +37,8 @@ QString versuchstext(int versuche);
 /// `Panel3` between answers: "3 Treffer".
 QString treffertext(int treffer);
 
-/// Column heading of the attempt log of kind 3, 4 or 5.
-QString spaltenkopf(uint8_t spielart);
+/// Column heading of the attempt log of a search kind; empty for the others.
+QString spaltenkopf(Spielart spielart);
 
 /// Angle field of kind 3, 4 characters: direction from a guess to the hidden point,
 /// counter-clockwise from the positive x axis in whole degrees. `dx`, `dy` are
@@ -57,5 +57,5 @@ QString radiusfeld(int dx, int dy);
 QString sektorfeld(int dx, int dy);
 
 /// One line of the attempt log: wrong guess number `n` at grid point (`x`, `y`) with the
-/// hint of `spielart` (3, 4 or 5) towards the hidden point (`zielX`, `zielY`).
-QString protokollzeile(uint8_t spielart, int n, int x, int y, int zielX, int zielY);
+/// hint of the search kind `spielart` towards the hidden point (`zielX`, `zielY`).
+QString protokollzeile(Spielart spielart, int n, int x, int y, int zielX, int zielY);

@@ -1,6 +1,6 @@
 #include "score/highscoredatei.h"
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 #include "score/punkte.h"
 
 #include <QFileInfo>

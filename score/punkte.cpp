@@ -1,6 +1,8 @@
 #include "score/punkte.h"
 
-#include "app/uebungszustand.h"
+#include "base/bereiche.h"
+#include "base/runden.h"
+#include "base/uebungszustand.h"
 #include "score/highscoredatei.h"
 
 #include <cmath>
@@ -13,12 +15,6 @@ using Extended = long double;
 
 // π to the full precision of the extended type.
 constexpr Extended Pi = 3.14159265358979323846264338327950288L;
-
-// Nearest integer, halves to the even neighbour (default rounding mode).
-Extended rnd(Extended x)
-{
-    return std::nearbyint(x);
-}
 
 bool gueltigerIndex(int k)
 {
@@ -35,40 +31,40 @@ int punkteBerechnen(Uebungszustand &z)
     Extended ergebnis = 0;
 
     switch (z.Spielart) {
-    case 1: {
+    case Spielart::Punkt_anklicken: {
         const int m = z.MaxVersuche - int(z.Treffer) + 1;
         double a = double(Extended(999) / m);
         if (T == 0)
             T = 1;
         a = double(a / Pi * 3);
-        ergebnis = rnd(a / (T / 8));
+        ergebnis = runden(a / (T / 8));
         break;
     }
-    case 2: {
+    case Spielart::Koordinaten_eingeben: {
         const int m = z.MaxVersuche - int(z.Treffer) + 1;
         const double a = double(Extended(999) / m);
         if (T == 0)
             T = 1;
-        ergebnis = rnd(a / (T / 2));
+        ergebnis = runden(a / (T / 2));
         break;
     }
-    case 3:
-    case 4: {
+    case Spielart::Punkt_suchen_Winkel:
+    case Spielart::Punkt_suchen_Entfernung: {
         if (z.Versuche == 0)
             z.Versuche = 1;
         const double a = double(Extended(999) / z.Versuche);
-        if (z.Spielart == 4)
-            T = rnd(T / 100 / 60 / 60);
+        if (z.Spielart == Spielart::Punkt_suchen_Entfernung)
+            T = runden(T / 100 / 60 / 60);
         if (T == 0)
             T = 1;
-        ergebnis = rnd(a / (T / 3));
+        ergebnis = runden(a / (T / 3));
         break;
     }
-    case 5: {
+    case Spielart::Punkt_suchen_Sektor: {
         z.Versuche = uint16_t(z.Versuche + 1);
         const double a = double(Extended(999) / (Extended(z.Versuche) / 2));
         T = T + 1;
-        ergebnis = rnd(a / (T / 2));
+        ergebnis = runden(a / (T / 2));
         break;
     }
     default:
@@ -90,16 +86,8 @@ int punkteBerechnen(Uebungszustand &z)
 
 int Bereichsblock(int xBegin, int xEnde, int yBegin, int yEnde)
 {
-    static constexpr int feste[6][4] = {
-        {0, 9, 0, 9}, {0, 49, 0, 49}, {0, 99, 0, 99}, {-9, 9, -9, 9}, {-19, 19, -19, 19}, {-49, 49, -49, 49},
-    };
-    auto passt = [&](int b) {
-        return xBegin == feste[b][0] && xEnde == feste[b][1] && yBegin == feste[b][2] && yEnde == feste[b][3];
-    };
-    for (int b = 1; b <= 5; ++b)
-        if (passt(b))
-            return b;
-    return passt(0) ? 0 : 6;
+    const int index = standardbereichIndex(xBegin, xEnde, yBegin, yEnde);
+    return index < 0 ? 6 : index;
 }
 
 std::array<int, 3> Platzindex_berechnen(int spielart, bool hilfeBenutzt, int block)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/farbe.h"
+#include "base/farbe.h"
 
 #include <QString>
 

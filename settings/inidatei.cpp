@@ -1,6 +1,6 @@
 #include "settings/inidatei.h"
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // modal dialogs without a display.
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "app/programm.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "app/werkzeugbilder.h"
-#include "auxiliary/aboutbox.h"
+#include "auxiliary/fenster/aboutbox.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -214,7 +214,7 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
 {
     THauptfenster &hf = gestartet();
     const Uebungszustand &z = m_programm->zustand();
-    QCOMPARE(z.Spielart, uint8_t(1));
+    QCOMPARE(z.Spielart, Spielart::Punkt_anklicken);
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 9, 0, 9}));
     QVERIFY(hf.Bereich_0_9->isChecked());
     QVERIFY(hf.Punkt_anklicken_Menue->isChecked());
@@ -240,7 +240,7 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     hf.Timer1Timer();
     z.Punkte(3, 4).Markiert = true;
     const int zielX = z.Ziel_X, zielY = z.Ziel_Y;
-    const uint8_t art = z.Spielart;
+    const Spielart art = z.Spielart;
     const QFont vorher = hf.Titel->font();
     hf.Zoomen(2, 3, 5, 6);
 

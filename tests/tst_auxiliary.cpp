@@ -1,6 +1,6 @@
 // Printing the picture of the drawing area.
 #include "app/hauptfenster.h"
-#include "auxiliary/drucken.h"
+#include "auxiliary/fenster/drucken.h"
 #include "auxiliary/druckgeometrie.h"
 #include "testhilfe.h"
 

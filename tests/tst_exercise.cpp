@@ -114,7 +114,7 @@ private:
     /// Moves the target of the running run (and its lasting marker in kind 2).
     void zielSetzen(int x, int y)
     {
-        if (z().Spielart == 2) {
+        if (z().Spielart == Spielart::Koordinaten_eingeben) {
             z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert = false;
             z().Punkte(x, y).Markiert = true;
         }
@@ -250,7 +250,7 @@ void TestExercise::protokollzeilen()
     QFETCH(int, zielX);
     QFETCH(int, zielY);
     QFETCH(QString, zeile);
-    QCOMPARE(protokollzeile(uint8_t(art), n, x, y, zielX, zielY), zeile);
+    QCOMPARE(protokollzeile(Spielart(art), n, x, y, zielX, zielY), zeile);
 }
 
 void TestExercise::bereinigung_data()

@@ -1,9 +1,9 @@
 // Score of a run, the highscore file, the entry dialog and the hall of fame.
 #include "app/hauptfenster.h"
 #include "app/programm.h"
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 #include "score/highscoredatei.h"
-#include "score/highscoretabelle.h"
+#include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"
 #include "sperrhilfe.h"
@@ -179,7 +179,7 @@ private:
     {
         Uebungszustand &z = f.zustand();
         z.X_Begin = 0, z.X_Ende = 9, z.Y_Begin = 0, z.Y_Ende = 9;
-        z.Spielart = 2;
+        z.Spielart = Spielart::Koordinaten_eingeben;
         z.Hilfe_benutzt = false;
         z.MaxVersuche = 10;
         z.Treffer = 9;
@@ -232,7 +232,7 @@ void TestScore::punkteBerechnen()
     QFETCH(int, versucheDanach);
 
     auto z = std::make_unique<Uebungszustand>();
-    z->Spielart = uint8_t(art);
+    z->Spielart = Spielart(art);
     z->MaxVersuche = maxVersuche;
     z->Treffer = uint16_t(treffer);
     z->Versuche = uint16_t(versuche);
@@ -775,7 +775,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
         eingabe = dialog->Eingabe->text();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
     QCOMPARE(titel, QStringLiteral("Highscore Auswertung"));
     QVERIFY(obenauf);
     QCOMPARE(eingabe, QStringLiteral("Mein Name"));
@@ -793,7 +793,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
         dialog->Eingabe->setText(QStringLiteral("Maximiliane Mustermann-Schulze"));
         dialog->OK->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
     QCOMPARE(eingabe, QStringLiteral("Mein Name"));
     QCOMPARE(dialog->Eingabe->text(), QStringLiteral("Maximiliane Mustermann-Schulze"));
     const QByteArray datei = inhalt(pfad());
@@ -857,7 +857,7 @@ void TestScore::laufOhnePlatzBietetNeuesSpielAn()
 
     laufBeendet(f, 12); // 83 points, equal to the third place
     m_meldungen->antwort = QMessageBox::No;
-    f.fenster().Highscore->Highscore_auswerten(2);
+    f.fenster().Highscore->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QCOMPARE(waechter.unerwartet, 0);
     QCOMPARE(m_meldungen->meldungen.size(), 1);
@@ -881,10 +881,10 @@ void TestScore::abbrechenSchreibtNichts()
         dialog->Eingabe->setText(QStringLiteral("Niemand"));
         dialog->Abbrechen->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
     laufBeendet(f, 12);
     beiNaechstemDialog([&](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QCOMPARE(inhalt(pfad()), vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
@@ -897,7 +897,7 @@ void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()
     schreiben(pfad(), highscoreBytes(nummerierteEintraege()).left(27 * 100));
 
     laufBeendet(f, 12);
-    f.fenster().Highscore->Highscore_auswerten(2);
+    f.fenster().Highscore->Highscore_auswerten(Spielart::Koordinaten_eingeben);
     QCOMPARE(waechter.unerwartet, 0);
 
     QCOMPARE(m_meldungen->texte(),
@@ -924,7 +924,7 @@ void TestScore::okWartetAufGesperrteDatei()
         andererBenutzer.reset(); // the other program is done
         dialog->OK->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QVERIFY(nochOffen);
     QCOMPARE(m_meldungen->meldungen.size(), 1);
@@ -945,7 +945,7 @@ void TestScore::okNachVerlorenemPlatzMeldetNurDiePunkte()
             Highscoredatei(pfad()).eintragen({{7, 8, 9}}, eintrag(QStringLiteral("Andere"), p), p);
         dialog->OK->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QCOMPARE(m_meldungen->texte(),
              QStringList(QStringLiteral("Hezlichen Glückwunsch !! Sie haben 83 Punkte!\r\rWollen Sie ein neues Spiel starten?")));
@@ -1004,7 +1004,7 @@ void TestScore::okInVerschwundenemOrdnerMeldetFehlerUndLaeuftWeiter()
         QVERIFY(QDir(m_ordner->pfad()).rename(QStringLiteral("netz"), QStringLiteral("weg")));
         dialog->OK->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_meldungen->meldungen.size(), 1);

@@ -4,10 +4,10 @@
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
-#include "exercise/markierung.h"
+#include "view/markierung.h"
 #include "testhilfe.h"
 #include "view/abbildung.h"
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 #include "view/zoom.h"
 
@@ -644,7 +644,7 @@ void TestView::shiftWechseltDenZoomcursor()
     QVERIFY(zeigt(hf.CursorZoomOut));
     hf.FormKeyUp(Qt::NoModifier);
     QVERIFY(zeigt(hf.CursorZoomIn));
-    z.Spielart = 2;
+    z.Spielart = Spielart::Koordinaten_eingeben;
     hf.Ausschnittzoomen1Click();
     QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
 }
@@ -771,7 +771,9 @@ void TestView::uhrUndTrefferanzeige()
     // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
     // item disabled whatever it is told, so look at it shown.)
     hf.Menge_schraffieren->setVisible(true);
-    const struct { uint8_t art; bool hilfe; bool frei; } faelle[] = {{5, true, true}, {5, false, false}, {3, true, false}};
+    const struct { Spielart art; bool hilfe; bool frei; } faelle[] = {{Spielart::Punkt_suchen_Sektor, true, true},
+                                                          {Spielart::Punkt_suchen_Sektor, false, false},
+                                                          {Spielart::Punkt_suchen_Winkel, true, false}};
     for (const auto &f : faelle) {
         z.Spielart = f.art;
         z.Hilfe_an = f.hilfe;

@@ -1,15 +1,11 @@
 #include "view/abbildung.h"
 
-#include "app/uebungszustand.h"
+#include "base/runden.h"
+#include "base/uebungszustand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-int runden(long double wert)
-{
-    return int(std::nearbyint(wert)); // default rounding mode: halves to even
-}
 
 namespace {
 
@@ -36,8 +32,8 @@ void bereichAbbilden(Uebungszustand &z, int32_t xBegin, int32_t xEnde, int32_t y
         for (int x = xBegin; x <= xEnde; ++x)
             for (int y = yBegin; y <= yEnde; ++y) {
                 Punktinfo &p = z.Punkte(x, y);
-                p.Pixel_X = runden((x - xBegin) * sx + Bildrand);
-                p.Pixel_Y = runden((hoehe - Bildrand) - (y - yBegin) * sy);
+                p.Pixel_X = rundenInt((x - xBegin) * sx + Bildrand);
+                p.Pixel_Y = rundenInt((hoehe - Bildrand) - (y - yBegin) * sy);
             }
     }
     z.X_Begin = z.Ansicht_X_Begin = xBegin;
@@ -53,13 +49,13 @@ void ansichtAbbilden(Uebungszustand &z, int32_t vxBegin, int32_t vyBegin, int32_
     if (z.Skala_X != 0.0 && z.Skala_Y != 0.0) {
         const long double sx = z.Skala_X, sy = z.Skala_Y;
         // Where the range's first point lands so that the view's first one sits on the margin.
-        const int ox = runden(Bildrand - std::abs(z.X_Begin - vxBegin) * sx);
-        const int oy = runden(std::abs(z.Y_Begin - vyBegin) * sy + (hoehe - Bildrand));
+        const int ox = rundenInt(Bildrand - std::abs(z.X_Begin - vxBegin) * sx);
+        const int oy = rundenInt(std::abs(z.Y_Begin - vyBegin) * sy + (hoehe - Bildrand));
         for (int x = z.X_Begin; x <= z.X_Ende; ++x)
             for (int y = z.Y_Begin; y <= z.Y_Ende; ++y) {
                 Punktinfo &p = z.Punkte(x, y);
-                p.Pixel_X = runden((x - z.X_Begin) * sx + ox);
-                p.Pixel_Y = runden(oy - (y - z.Y_Begin) * sy);
+                p.Pixel_X = rundenInt((x - z.X_Begin) * sx + ox);
+                p.Pixel_Y = rundenInt(oy - (y - z.Y_Begin) * sy);
             }
     }
     z.Ansicht_X_Begin = vxBegin;

@@ -7,9 +7,6 @@ struct Uebungszustand;
 /// Free margin around the coordinate system on each side of the drawing area, pixels.
 constexpr int Bildrand = 35;
 
-/// Round: nearest integer, halves to the even neighbour.
-int runden(long double wert);
-
 /// Sets range, view, scales and the pixel position of every grid point of the range for a
 /// drawing area of `breite` × `hoehe` pixels. Bounds in grid units. The pixel fields of all
 /// other points become 0; a scale whose extent is 0 keeps its old value.

@@ -1,7 +1,7 @@
 #include "view/koordinatensystem.h"
 
-#include "app/uebungszustand.h"
-#include "exercise/markierung.h"
+#include "base/uebungszustand.h"
+#include "view/markierung.h"
 #include "view/abbildung.h"
 
 #include <QGuiApplication>

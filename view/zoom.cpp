@@ -1,6 +1,7 @@
 #include "view/zoom.h"
 
-#include "app/uebungszustand.h"
+#include "base/runden.h"
+#include "base/uebungszustand.h"
 #include "view/abbildung.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ constexpr long double Zoomschritt = 0.11L; // share of the range's extent per cl
 void klickzoom(int &a1, int &a2, int begin, int ende, int geklickt, long double anteil, int ausdehnung,
                int richtung)
 {
-    a1 = begin + runden((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
-    a2 = ende - runden((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
+    a1 = begin + rundenInt((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
+    a2 = ende - rundenInt((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
     if (richtung > 0 && a1 > a2) {
         // A view narrower than the step would cross itself and come out wider and shifted:
         // zoom in towards the clicked point instead, neither side passing it.

@@ -1,7 +1,8 @@
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/bereiche.h"
+#include "base/fenster/meldung.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -102,7 +103,7 @@ void TBereich_waehlen::OKButtonClick()
     z.Y_Ende = SpinEdit_Y_Ende->value();
     QDialog::accept();
     m_hauptfenster.Array_initalisieren(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
-    m_hauptfenster.Spiel_initalisieren(0);
+    m_hauptfenster.Spiel_initalisieren(Spielart{});
     m_hauptfenster.AnzeigePaint();
 }
 
@@ -111,16 +112,9 @@ void TBereich_waehlen::AbbrechenClick()
     QDialog::reject();
     // The range did not change: a standard range gets its mark in the menu back.
     const Uebungszustand &z = m_hauptfenster.zustand();
-    const THauptfenster &hf = m_hauptfenster;
-    const struct
-    {
-        QAction *menuepunkt;
-        int begin, ende;
-    } fest[] = {{hf.Bereich_0_9, 0, 9},     {hf.Bereich_0_49, 0, 49},     {hf.Bereich_0_99, 0, 99},
-                {hf.Bereich_m9_9, -9, 9},   {hf.Bereich_m19_19, -19, 19}, {hf.Bereich_m49_49, -49, 49}};
-    for (const auto &f : fest)
-        if (z.X_Begin == f.begin && z.X_Ende == f.ende && z.Y_Begin == f.begin && z.Y_Ende == f.ende)
-            f.menuepunkt->setChecked(true);
+    const int fest = standardbereichIndex(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
+    if (fest >= 0)
+        m_hauptfenster.bereichAktion(fest)->setChecked(true);
     // The range command blanked the picture before the dialog opened; bring the unchanged
     // view back instead of leaving it empty.
     m_hauptfenster.Koordinatensystem_zeichnen();

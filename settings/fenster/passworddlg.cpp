@@ -1,8 +1,8 @@
-#include "settings/passworddlg.h"
+#include "settings/fenster/passworddlg.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
-#include "settings/einstellungen.h"
+#include "base/fenster/meldung.h"
+#include "settings/fenster/einstellungen.h"
 #include "settings/passwortspeicher.h"
 
 #include <QHBoxLayout>

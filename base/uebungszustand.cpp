@@ -1,4 +1,4 @@
-#include "app/uebungszustand.h"
+#include "base/uebungszustand.h"
 
 void Punkttabelle::pixelLoeschen()
 {

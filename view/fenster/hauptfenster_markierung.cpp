@@ -2,7 +2,7 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "exercise/markierung.h"
+#include "view/markierung.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -71,7 +71,7 @@ void THauptfenster::Timer1Timer()
                           + ort.toString(jetzt.time(), QLocale::LongFormat));
     // The grid and zoom tool buttons show their items' check marks by construction: they
     // are the same actions.
-    Menge_schraffieren->setEnabled(m_z.Spielart == 5 && m_z.Hilfe_an);
+    Menge_schraffieren->setEnabled(m_z.Spielart == Spielart::Punkt_suchen_Sektor && m_z.Hilfe_an);
 }
 
 void THauptfenster::Timer2Timer()

@@ -1,4 +1,4 @@
-#include "auxiliary/drucken.h"
+#include "auxiliary/fenster/drucken.h"
 
 #include <QLocale>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "settings/farbfeld.h"
+#include "settings/fenster/farbfeld.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "settings/farbe.h"
+#include "base/farbe.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
 // "Drucken" of the main window: prints the picture of the drawing area as the last repaint
 // left it, as large as the page allows and centred, on one page.
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
-#include "auxiliary/drucken.h"
+#include "base/fenster/meldung.h"
+#include "auxiliary/fenster/drucken.h"
 #include "auxiliary/druckgeometrie.h"
 
 #include <QCoreApplication>

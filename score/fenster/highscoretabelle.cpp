@@ -1,9 +1,9 @@
-#include "score/highscoretabelle.h"
+#include "score/fenster/highscoretabelle.h"
 
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "score/highscoredatei.h"
 #include "score/punkte.h"
-#include "settings/farbe.h"
+#include "base/farbe.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

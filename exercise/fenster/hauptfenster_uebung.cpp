@@ -2,10 +2,12 @@
 #include "app/hauptfenster.h"
 
 #include "app/anzeige.h"
-#include "app/meldung.h"
+#include "base/bereiche.h"
+#include "base/fenster/meldung.h"
+#include "base/runden.h"
 #include "exercise/eingabe.h"
 #include "exercise/hinweistexte.h"
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,7 +32,7 @@ int64_t tickMs()
 /// Whole seconds since `startMs` (a `tickMs()` value), halves to even.
 int64_t vergangeneSekunden(int64_t startMs)
 {
-    return static_cast<int64_t>(std::nearbyint(static_cast<long double>(tickMs() - startMs) / 1000.0L));
+    return static_cast<int64_t>(runden(static_cast<long double>(tickMs() - startMs) / 1000.0L));
 }
 
 /// Puts the focus into a coordinate field with its text selected, so the next key
@@ -82,14 +84,15 @@ void THauptfenster::textfeldZeileErsetzen(int index, const QString &zeile)
     textfeldSetzen(zeilen);
 }
 
-void THauptfenster::Spiel_initalisieren(uint8_t Art)
+void THauptfenster::Spiel_initalisieren(Spielart Art)
 {
     ++m_laufnummer;
 
     // The first run after start-up finds no range yet.
     if (m_z.X_Ende == m_z.X_Begin) {
-        Bereich_0_9->setChecked(true);
-        Array_initalisieren(0, 9, 0, 9);
+        const Standardbereich erster = Standardbereiche[0];
+        m_bereichAktion[0]->setChecked(true);
+        Array_initalisieren(erster.begin, erster.ende, erster.begin, erster.ende);
     }
     // Markers and marked guesses of the previous run go.
     m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
@@ -101,7 +104,7 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
     m_z.Treffer = 0;
     m_z.Spiel_aktiv = true;
 
-    const uint8_t art = Art != 0 ? Art : m_z.Spielart;
+    const Spielart art = Art != Spielart{} ? Art : m_z.Spielart;
     const Spielarttexte texte = spielarttexte(art);
     auto beschriften = [&]() {
         Titel->setText(zeilenumbruecheFuerQt(texte.titel));
@@ -115,22 +118,22 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
             Anzeige->setCursor(form);
     };
     switch (art) {
-    case 1:
+    case Spielart::Punkt_anklicken:
         x_Koordinate->hide();
         Y_Koordinate->hide();
         beschriften();
         Punkt_anklicken_Menue->setChecked(true);
-        m_z.Spielart = 1;
+        m_z.Spielart = Spielart::Punkt_anklicken;
         zeiger(Qt::ArrowCursor);
         TextTitel->clear();
         textfeldSetzen(aufgabenzaehler(m_z.Versuche, m_z.MaxVersuche));
         Punkt->setText(punkttext(m_z.Ziel_X, m_z.Ziel_Y));
         break;
-    case 2:
+    case Spielart::Koordinaten_eingeben:
         beschriften();
         Punkt->setText(leererPunkttext());
         Koordinaten_eingeben_Menue->setChecked(true);
-        m_z.Spielart = 2;
+        m_z.Spielart = Spielart::Koordinaten_eingeben;
         x_Koordinate->show();
         Y_Koordinate->show();
         x_Koordinate->setEnabled(true);
@@ -143,13 +146,14 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
         if (!m_z.Programmstart)
             fokusAuf(x_Koordinate);
         break;
-    case 3:
-    case 4:
-    case 5: {
+    case Spielart::Punkt_suchen_Winkel:
+    case Spielart::Punkt_suchen_Entfernung:
+    case Spielart::Punkt_suchen_Sektor: {
         beschriften();
         Punkt->setText(leererPunkttext());
-        QAction *menue = art == 3 ? Punkt_suchen_Winkel_Menue
-                                  : (art == 4 ? Punkt_suchen_Entfernung_Menue : Punkt_suchen_Sektor_Menue);
+        QAction *menue = art == Spielart::Punkt_suchen_Winkel ? Punkt_suchen_Winkel_Menue
+                         : art == Spielart::Punkt_suchen_Entfernung ? Punkt_suchen_Entfernung_Menue
+                                                                    : Punkt_suchen_Sektor_Menue;
         menue->setChecked(true);
         zeiger(Qt::ArrowCursor);
         // Shown, but their enabled state stays: after an evaluated run they wait for a run
@@ -172,7 +176,7 @@ void THauptfenster::Spiel_initalisieren(uint8_t Art)
     AnzeigePaint();
 }
 
-void THauptfenster::spielartBefehl(uint8_t art, QAction *menuepunkt)
+void THauptfenster::spielartBefehl(Spielart art, QAction *menuepunkt)
 {
     Spiel_initalisieren(art);
     // The kind's tool button is pressed; being grouped, the others are released.
@@ -183,27 +187,27 @@ void THauptfenster::spielartBefehl(uint8_t art, QAction *menuepunkt)
 
 void THauptfenster::Punkt_anklicken_MenueClick()
 {
-    spielartBefehl(1, Punkt_anklicken_Menue);
+    spielartBefehl(Spielart::Punkt_anklicken, Punkt_anklicken_Menue);
 }
 
 void THauptfenster::Koordinaten_eingeben_MenueClick()
 {
-    spielartBefehl(2, Koordinaten_eingeben_Menue);
+    spielartBefehl(Spielart::Koordinaten_eingeben, Koordinaten_eingeben_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Winkel_MenueClick()
 {
-    spielartBefehl(3, Punkt_suchen_Winkel_Menue);
+    spielartBefehl(Spielart::Punkt_suchen_Winkel, Punkt_suchen_Winkel_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Entfernung_MenueClick()
 {
-    spielartBefehl(4, Punkt_suchen_Entfernung_Menue);
+    spielartBefehl(Spielart::Punkt_suchen_Entfernung, Punkt_suchen_Entfernung_Menue);
 }
 
 void THauptfenster::Punkt_suchen_Sektor_MenueClick()
 {
-    spielartBefehl(5, Punkt_suchen_Sektor_Menue);
+    spielartBefehl(Spielart::Punkt_suchen_Sektor, Punkt_suchen_Sektor_Menue);
 }
 
 // ---- Helpers of a running answer ------------------------------------------------------
@@ -269,16 +273,16 @@ void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
     Koordinate_angeklickt(X, Y, x, y);
     if (imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)) {
         switch (m_z.Spielart) {
-        case 1:
+        case Spielart::Punkt_anklicken:
             antwortAnklicken(x, y);
             break;
-        case 3:
+        case Spielart::Punkt_suchen_Winkel:
             antwortWinkel(x, y);
             break;
-        case 4:
+        case Spielart::Punkt_suchen_Entfernung:
             antwortEntfernung(x, y);
             break;
-        case 5:
+        case Spielart::Punkt_suchen_Sektor:
             antwortSektor(x, y);
             break;
         default:
@@ -358,7 +362,7 @@ void THauptfenster::antwortWinkel(int x, int y)
     Markierung_anzeigen(x, y, farbe, -1);
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
-    const QString zeile = protokollzeile(3, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y);
+    const QString zeile = protokollzeile(Spielart::Punkt_suchen_Winkel, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y);
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Winkel(x, y);
     AnzeigePaint();
@@ -387,7 +391,7 @@ void THauptfenster::antwortEntfernung(int x, int y)
     Markierung_anzeigen(x, y, farbe, -1);
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
-    protokollEintragen(protokollzeile(4, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
+    protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Entfernung, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Entfernung(x, y);
     AnzeigePaint();
@@ -411,7 +415,7 @@ void THauptfenster::antwortSektor(int x, int y)
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Sektor(x, y);
     AnzeigePaint();
-    protokollEintragen(protokollzeile(5, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
+    protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Sektor, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
     if (m_z.Versuche >= m_z.MaxVersuche)
         laufBeenden();
 }
@@ -457,13 +461,13 @@ void THauptfenster::Y_KoordinateKeyPress(QChar Key)
     if (!Punkttabelle::enthaelt(x, y))
         return;
 
-    if (m_z.Spielart == 2) {
+    if (m_z.Spielart == Spielart::Koordinaten_eingeben) {
         antwortEingegeben();
         return;
     }
     // A typed guess outside the range has no grid cell; judging it as a click would
     // credit some other point. It is refused like a value beyond the table.
-    if (m_z.Spielart >= 3 && m_z.Spielart <= 5
+    if (istSuchspiel(m_z.Spielart)
         && !(imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)))
         return;
     fokusAuf(x_Koordinate);

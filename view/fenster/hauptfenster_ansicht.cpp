@@ -1,8 +1,9 @@
 // Range commands, mapping, drawing and zoom of the main window.
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
+#include "base/bereiche.h"
 #include "view/abbildung.h"
-#include "view/bereich_waehlen.h"
+#include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 #include "view/zoom.h"
 
@@ -12,15 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-void festenBereichSetzen(THauptfenster &hf, QAction *menuepunkt, int begin, int ende)
-{
-    hf.Bereich_x_x->setChecked(false);
-    menuepunkt->setChecked(true);
-    hf.Fenster_loeschen();
-    hf.Array_initalisieren(begin, ende, begin, ende);
-    hf.Spiel_initalisieren(0);
-}
 
 bool zeigtCursor(const QWidget *w, const QCursor &c)
 {
@@ -39,16 +31,26 @@ void THauptfenster::Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t y
     Koordinatensystem_zeichnen();
 }
 
-void THauptfenster::Bereich_0_9Click() { festenBereichSetzen(*this, Bereich_0_9, 0, 9); }
-void THauptfenster::Bereich_0_49Click() { festenBereichSetzen(*this, Bereich_0_49, 0, 49); }
-void THauptfenster::Bereich_0_99Click() { festenBereichSetzen(*this, Bereich_0_99, 0, 99); }
-void THauptfenster::Bereich_m9_9Click() { festenBereichSetzen(*this, Bereich_m9_9, -9, 9); }
-void THauptfenster::Bereich_m19_19Click() { festenBereichSetzen(*this, Bereich_m19_19, -19, 19); }
-void THauptfenster::Bereich_m49_49Click() { festenBereichSetzen(*this, Bereich_m49_49, -49, 49); }
+void THauptfenster::festenBereichSetzen(int index)
+{
+    const Standardbereich b = Standardbereiche[std::size_t(index)];
+    Bereich_x_x->setChecked(false);
+    m_bereichAktion[index]->setChecked(true);
+    Fenster_loeschen();
+    Array_initalisieren(b.begin, b.ende, b.begin, b.ende);
+    Spiel_initalisieren(Spielart{});
+}
+
+void THauptfenster::Bereich_0_9Click() { festenBereichSetzen(0); }
+void THauptfenster::Bereich_0_49Click() { festenBereichSetzen(1); }
+void THauptfenster::Bereich_0_99Click() { festenBereichSetzen(2); }
+void THauptfenster::Bereich_m9_9Click() { festenBereichSetzen(3); }
+void THauptfenster::Bereich_m19_19Click() { festenBereichSetzen(4); }
+void THauptfenster::Bereich_m49_49Click() { festenBereichSetzen(5); }
 
 void THauptfenster::Bereich_x_xClick()
 {
-    for (QAction *a : {Bereich_0_9, Bereich_0_49, Bereich_0_99, Bereich_m9_9, Bereich_m19_19, Bereich_m49_49})
+    for (QAction *a : m_bereichAktion)
         a->setChecked(false);
     Bereich_x_x->setChecked(true);
     Fenster_loeschen();
@@ -163,7 +165,7 @@ void THauptfenster::Ausschnittzoomen1Click()
     if (Ausschnittzoomen1->isChecked())
         Anzeige->setCursor(CursorZoomIn);
     else
-        Anzeige->setCursor(m_z.Spielart == 2 ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+        Anzeige->setCursor(m_z.Spielart == Spielart::Koordinaten_eingeben ? Qt::ForbiddenCursor : Qt::ArrowCursor);
 }
 
 void THauptfenster::GesamtansichtClick()

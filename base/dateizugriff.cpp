@@ -1,4 +1,4 @@
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "base/spielart.h"
 
-#include <cstdint>
+#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -20,8 +20,8 @@ public:
     THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore);
 
     /// End of a run: scores it (from the exercise state), reads the highscore file and either
-    /// asks for the name or tells the score and offers a new run. `Spielart` 1..5.
-    void Highscore_auswerten(uint8_t Spielart);
+    /// asks for the name or tells the score and offers a new run.
+    void Highscore_auswerten(Spielart art);
     /// Score of the run that has just ended, 0..999; resets the hit counter and time.
     int Punkte_berechnen();
     /// Stores the name at the place found, writes the file and closes the dialog.

@@ -1,4 +1,4 @@
-#include "exercise/markierung.h"
+#include "view/markierung.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "auxiliary/aboutbox.h"
+#include "auxiliary/fenster/aboutbox.h"
 
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

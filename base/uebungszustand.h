@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settings/farbe.h"
+#include "base/farbe.h"
+#include "base/spielart.h"
 
 #include <QImage>
 #include <QString>
@@ -108,7 +109,7 @@ struct Uebungszustand
     uint16_t Treffer = 0;
     uint16_t Versuche = 0;
     Versuchspunktliste Versuchspunkte;
-    uint8_t Spielart = 0;
+    ::Spielart Spielart{};
     bool Spiel_aktiv = false;
     bool Beschaeftigt = false;
     bool Eingabe_laeuft = false;

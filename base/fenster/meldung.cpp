@@ -1,4 +1,4 @@
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 
 namespace {
 Meldungsbeantworter &beantworter()

@@ -19,10 +19,10 @@ Hilfspunkt hilfspunkt(const Uebungszustand &z, int x, int y)
 void THauptfenster::Hilfslinien_zeichnen()
 {
     switch (m_z.Spielart) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case Spielart::Punkt_anklicken:
+    case Spielart::Koordinaten_eingeben:
+    case Spielart::Punkt_suchen_Winkel:
+    case Spielart::Punkt_suchen_Entfernung:
         if (!m_z.Hilfe_an)
             return;
         for (int x = m_z.X_Begin; x <= m_z.X_Ende; ++x) {
@@ -30,13 +30,13 @@ void THauptfenster::Hilfslinien_zeichnen()
                 if (!m_z.Punkte(x, y).Markiert)
                     continue;
                 switch (m_z.Spielart) {
-                case 1:
+                case Spielart::Punkt_anklicken:
                     Markierung_zeichnen(x, y, m_z.Markierungsfarbe);
                     break;
-                case 2:
+                case Spielart::Koordinaten_eingeben:
                     Hilfslinienzeichnen_Eingeben(x, y);
                     break;
-                case 3:
+                case Spielart::Punkt_suchen_Winkel:
                     Hilfslinienzeichnen_Winkel(x, y);
                     break;
                 default:
@@ -46,7 +46,7 @@ void THauptfenster::Hilfslinien_zeichnen()
             }
         }
         break;
-    case 5:
+    case Spielart::Punkt_suchen_Sektor:
         // Every redraw starts the colours afresh, so guess k always gets pair (k - 1) mod 4.
         m_z.Sektormuster = 0;
         if (m_z.Hilfe_an)
@@ -97,7 +97,7 @@ void THauptfenster::Hilfslinien_zeigenClick()
 {
     m_z.Hilfe_an = true;
     m_z.Hilfe_benutzt = true;
-    if (m_z.Spielart == 1)
+    if (m_z.Spielart == Spielart::Punkt_anklicken)
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = true;
     // Help cannot be switched off within a run; the next run enables it again.
     Hilfslinien_zeigen->setEnabled(false);

@@ -1,7 +1,7 @@
-#include "score/highscore.h"
+#include "score/fenster/highscore.h"
 
 #include "app/hauptfenster.h"
-#include "app/meldung.h"
+#include "base/fenster/meldung.h"
 #include "score/highscoredatei.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"
@@ -115,7 +115,7 @@ int THighscore::Punkte_berechnen()
     return punkteBerechnen(m_hauptfenster.zustand());
 }
 
-void THighscore::Highscore_auswerten(uint8_t Spielart)
+void THighscore::Highscore_auswerten(Spielart art)
 {
     Uebungszustand &z = m_hauptfenster.zustand();
 
@@ -137,7 +137,7 @@ void THighscore::Highscore_auswerten(uint8_t Spielart)
     // 3.-5.
     m_highscore.NeuerEintrag = HighscoreEintrag::blank();
     m_highscore.Platzindex =
-        Platzindex_berechnen(Spielart, z.Hilfe_benutzt, Bereichsblock(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende));
+        Platzindex_berechnen(spielartNummer(art), z.Hilfe_benutzt, Bereichsblock(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende));
     const int punkte = Punkte_berechnen();
     m_highscore.NeuerEintrag.Punkte = punkteFeld(punkte);
 
