@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 #include "score/highscorezustand.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

@@ -1,6 +1,6 @@
 #include "settings/passwortspeicher.h"
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 #include "settings/code.h"
 #include "settings/einstellungsspeicher.h"
 #include "settings/inidatei.h"

@@ -1,6 +1,6 @@
 #include "settings/systemordner.h"
 
-#include "app/dateizugriff.h"
+#include "base/dateizugriff.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -978,7 +978,7 @@ void TestScore::okBehaeltDieGelesenenEintraegeWennDieDateiWegIst()
             schreiben(pfad(), alt.left(rest));
         dialog->OK->click();
     });
-    dialog->Highscore_auswerten(2);
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QCOMPARE(m_meldungen->texte(), QStringList());
     const QByteArray datei = inhalt(pfad());
