@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/dateizugriff.h"
+
 #include <QString>
 
 #include <array>
@@ -48,5 +50,5 @@ struct Highscorezustand
     /// Record numbers (1..210) of places 1, 2, 3 of the last evaluated run's class.
     std::array<int, 3> Platzindex{{1, 2, 3}};
     /// How long reading and saving wait for another program that holds the file, milliseconds.
-    int Sperrwartezeit_ms = 5000;
+    int Sperrwartezeit_ms = Dateizugriff::Wartezeit_ms;
 };
