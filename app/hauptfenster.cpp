@@ -337,7 +337,7 @@ void THauptfenster::werkzeugleisteAnlegen()
     ToolBar->setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    // Order and separators as on the form.
+    // Order and separators of the tool bar; 0 is a separator, the rest are `ToolButton` numbers.
     const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 12, 11, 0, 10, 8, 9, 0, 6, 7};
     for (int nummer : reihenfolge) {
         if (nummer == 0) {

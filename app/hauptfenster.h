@@ -110,7 +110,7 @@ public:
     // ---- auxiliary/: printing ----------------------------------------------------
     void Bildschirm_ausdruckenClick();
 
-    // ---- Controls (named as on the form) ------------------------------------------
+    // ---- Controls (the names the handlers and tests use) ---------------------------
     QToolBar *ToolBar = nullptr;
     TAnzeige *Anzeige = nullptr;
     QFrame *Panel1 = nullptr;
@@ -162,7 +162,7 @@ public:
     /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
     QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
 
-    /// Tool button of an item, as on the form (`ToolButton1` … `ToolButton15`).
+    /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
     /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").

@@ -62,25 +62,25 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_zustand->Programmstart = true;
     QApplication::setApplicationName(QStringLiteral("Quadrimundo"));
 
-    // 2. The main window; it is the application's main window.
+    // Step 2: the main window; it is the application's main window.
     m_hauptfenster = std::make_unique<THauptfenster>(*m_zustand);
     if (auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance()))
         anwendung->setzeHauptfenster(m_hauptfenster.get());
     Programmfenster &f = m_hauptfenster->fenster();
     gemeldet(2);
 
-    // 3. The about box as splash.
+    // Step 3: the about box as splash, so the pupil sees the program is coming.
     m_aboutBox = std::make_unique<TAboutBox>();
     f.AboutBox = m_aboutBox.get();
     m_aboutBox->splashZeigen();
     gemeldet(3);
 
-    // 4.
+    // Step 4: the splash's bar counts the windows still to come.
     m_aboutBox->ProgressBar->setMaximum(10);
     m_aboutBox->schritt();
     gemeldet(4);
 
-    // 5. Every other window, one step after each.
+    // Step 5: every other window, the bar stepping after each.
     f.Bereich_waehlen = new TBereich_waehlen(*m_hauptfenster);
     m_aboutBox->schritt();
     f.Einstellungen = new TEinstellungen(*m_hauptfenster, m_highscore, m_systemordner);
@@ -97,15 +97,15 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_aboutBox->schritt();
     gemeldet(5);
 
-    // 6. The clock shows at once, not half a second later.
+    // Step 6: the main window shows; its clock at once, not half a second later.
     m_hauptfenster->Timer1Timer();
     m_hauptfenster->show();
     gemeldet(6);
 
-    // 7.
+    // Step 7: the splash goes.
     m_aboutBox->splashSchliessen();
     gemeldet(7);
 
-    // 8. The caller runs the event loop.
+    // The caller runs the event loop.
     m_zustand->Programmstart = false;
 }

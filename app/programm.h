@@ -26,9 +26,9 @@ public:
     explicit TProgramm(const QString &systemordner);
     ~TProgramm();
 
-    /// Start-up: main window, splash, the other windows (stepping the bar after each),
-    /// main window shown, splash closed. `beobachter` (tests) is called after each step
-    /// with its number 2..7. An error on the way is shown like one escaping a handler
+    /// Start-up in steps: 2 main window, 3 splash shown, 4 its bar set up, 5 the other
+    /// windows (stepping the bar after each), 6 main window shown, 7 splash closed.
+    /// `beobachter` (tests) is called after each step with its number 2..7. An error on the way is shown like one escaping a handler
     /// (also one caught while a step lets events run); then the result is false and the
     /// program must end.
     bool starten(const std::function<void(int schritt)> &beobachter = {});

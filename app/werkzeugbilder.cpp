@@ -199,7 +199,7 @@ void malen(QPainter &p, const QRectF &rahmen, int index)
         p.drawLine(QPointF(10, 4), QPointF(10, 8));
         break;
     }
-    case 11: // (unused on the form) question mark
+    case 11: // question mark (no item uses it)
     case 12: { // Ruhmeshalle: cup
         p.setPen(QPen(QColor(120, 90, 0), 1));
         p.setBrush(Gold);

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-/// The images of the tool bar and menus (index as on the form, 0..14) and the program icon,
+/// The images of the tool bar and menus (index 0..14, as `THauptfenster` numbers them) and the program icon,
 /// drawn as vectors at whatever size and device pixel ratio they are asked for, so they stay
 /// crisp on high-DPI screens.
 namespace Werkzeugbilder {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/farbe.h"
+#include "base/einstellungswerte.h"
 #include "base/spielart.h"
 
 #include <QImage>
@@ -88,8 +88,8 @@ struct Gummibandrechteck
 };
 
 /// The whole state of the coordinate view and of the running exercise, shared by the main
-/// window, its dialogs and the scoring; plus the settings with their defaults.
-struct Uebungszustand
+/// window, its dialogs and the scoring; plus the settings in force.
+struct Uebungszustand : Einstellungswerte
 {
     // Pictures
     QImage Koordinatenbild; ///< background, axes, ticks, labels, grid points
@@ -125,18 +125,6 @@ struct Uebungszustand
 
     /// Colour/hatch pair index for the next sector figure.
     int32_t Sektormuster = 0;
-
-    // Settings with their values before the settings store is read
-    Farbe Hilfslinienfarbe = Farbe::system(Farbe::Highlight);
-    Farbe Markierungsfarbe = Farbe::system(Farbe::CaptionText);
-    Farbe Hintergrundfarbe = Farbe::system(Farbe::AppWorkSpace);
-    Farbe Achsenfarbe = Farbe::system(Farbe::WindowText);
-    Farbe Achsenbeschriftungsfarbe = Farbe::system(Farbe::WindowText);
-    Farbe Gitterpunktfarbe = Farbe::system(Farbe::WindowText);
-    int32_t MaxVersuche = 10;
-    bool Gitter = true;
-    bool Achsenskalierung = false;
-    QString Highscoredatei = QStringLiteral("highscore.dat");
 
     /// The range is set (`X_Begin` < `X_Ende`).
     bool bereichGesetzt() const { return X_Ende != X_Begin; }

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -60,27 +62,79 @@ public:
     std::function<QMessageBox::StandardButton(const Meldung &)> beantworter;
 };
 
+/// Drives the program's modal dialogs without a display. Each new modal dialog gets the next
+/// step, run outside the polling timer, so a step may open a further modal dialog. When the
+/// steps are used up, `sonst` (if given) handles every further dialog, e.g. closes it;
+/// otherwise the automat waits at most `msGeduld` milliseconds for each next dialog and then
+/// gives up, so a dialog that never comes fails the test's own checks instead of hanging it.
+/// A dialog left open by a failed check is closed, so the test ends.
+class Dialogautomat : public QObject
+{
+public:
+    using Schritt = std::function<void(QWidget *)>;
+    explicit Dialogautomat(QList<Schritt> schritte, int msGeduld = 5000, Schritt sonst = {})
+        : m_schritte(std::move(schritte)), m_sonst(std::move(sonst)), m_geduld(msGeduld)
+    {
+        connect(&m_takt, &QTimer::timeout, this, &Dialogautomat::takt);
+        m_takt.start(5);
+        m_seitLetztem.start();
+    }
+    /// Deletes itself once its steps are done or its patience is used up.
+    void selbstLoeschend() { m_selbstLoeschend = true; }
+
+    /// Object names of the dialogs handled, in order.
+    QStringList gesehen;
+
+private:
+    void takt()
+    {
+        if (m_schritte.isEmpty() && !m_sonst) {
+            if (!m_zuletzt)
+                aufhoeren();
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_zuletzt) {
+            if (!m_zuletzt && !m_schritte.isEmpty() && m_seitLetztem.elapsed() > m_geduld)
+                aufhoeren();
+            return;
+        }
+        m_zuletzt = modal;
+        gesehen << modal->objectName();
+        const Schritt schritt = m_schritte.isEmpty() ? m_sonst : m_schritte.takeFirst();
+        QPointer<QWidget> ziel(modal);
+        QTimer::singleShot(0, this, [this, schritt, ziel]() {
+            if (ziel)
+                schritt(ziel);
+            if (auto *dialog = qobject_cast<QDialog *>(ziel.data());
+                dialog && dialog->isVisible() && QTest::currentTestFailed())
+                dialog->reject();
+            m_zuletzt = nullptr;
+            m_seitLetztem.restart();
+        });
+    }
+    void aufhoeren()
+    {
+        m_takt.stop();
+        if (m_selbstLoeschend)
+            deleteLater();
+    }
+
+    QList<Schritt> m_schritte;
+    Schritt m_sonst;
+    int m_geduld;
+    QElapsedTimer m_seitLetztem;
+    QTimer m_takt;
+    QPointer<QWidget> m_zuletzt;
+    bool m_selbstLoeschend = false;
+};
+
 /// Calls `handlung` with the next modal dialog once it is shown (e.g. to fill it and press OK).
 /// Gives up after `msGeduld` milliseconds.
 inline void beiNaechstemDialog(std::function<void(QWidget *)> handlung, int msGeduld = 5000)
 {
-    auto *warte = new QTimer;
-    auto beginn = std::make_shared<QElapsedTimer>();
-    beginn->start();
-    warte->setInterval(10);
-    QObject::connect(warte, &QTimer::timeout, [warte, beginn, handlung]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            warte->stop();
-            warte->deleteLater();
-            handlung(modal);
-        } else if (beginn->elapsed() > 5000) {
-            warte->stop();
-            warte->deleteLater();
-        }
-    });
-    Q_UNUSED(msGeduld);
-    warte->start();
+    auto *automat = new Dialogautomat({std::move(handlung)}, msGeduld);
+    automat->selbstLoeschend();
 }
 
 /// Per test function: scratch folders, recorded messages and, on demand, a started program.

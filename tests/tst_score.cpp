@@ -85,25 +85,19 @@ QByteArray bytesVon(const HighscoreEintrag &e)
     return QByteArray(e.Name.data(), qsizetype(e.Name.size())) + QByteArray(e.Punkte.data(), qsizetype(e.Punkte.size()));
 }
 
-/// Closes any modal dialog that shows up while it lives (a test expecting none would block).
+/// Closes any modal dialog that shows up while it lives (a test expecting none would block)
+/// and counts them.
 class Dialogwaechter
 {
 public:
-    Dialogwaechter()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                ++unerwartet;
-                dialog->reject();
-            }
-        });
-        m_timer.start();
-    }
     int unerwartet = 0;
 
 private:
-    QTimer m_timer;
+    Dialogautomat m_automat{{}, 0, [this](QWidget *w) {
+                                ++unerwartet;
+                                if (auto *dialog = qobject_cast<QDialog *>(w))
+                                    dialog->reject();
+                            }};
 };
 
 const QByteArray LeererDatensatz = QByteArrayLiteral("Leer                      0");

@@ -5,6 +5,7 @@
 #include "settings/code.h"
 #include "settings/fenster/einstellungen.h"
 #include "settings/einstellungsspeicher.h"
+#include "settings/einstellungstabelle.h"
 #include "settings/fenster/farbfeld.h"
 #include "settings/farbtext.h"
 #include "settings/inidatei.h"
@@ -39,47 +40,6 @@ QByteArray bytes(std::initializer_list<int> codes)
         b.append(char(c));
     return b;
 }
-
-/// Handles the program's modal dialogs one after the other, each step with the dialog then
-/// on top. Steps run outside the polling timer, so a step may open a further modal dialog.
-class Dialogautomat : public QObject
-{
-public:
-    using Schritt = std::function<void(QWidget *)>;
-    explicit Dialogautomat(QList<Schritt> schritte) : m_schritte(std::move(schritte))
-    {
-        connect(&m_takt, &QTimer::timeout, this, &Dialogautomat::takt);
-        m_takt.start(5);
-    }
-    /// Object names of the dialogs handled, in order.
-    QStringList gesehen;
-
-private:
-    void takt()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || m_schritte.isEmpty())
-            return;
-        if (modal == m_zuletzt)
-            return;
-        m_zuletzt = modal;
-        gesehen << modal->objectName();
-        const Schritt schritt = m_schritte.takeFirst();
-        QPointer<QWidget> ziel(modal);
-        QTimer::singleShot(0, this, [this, schritt, ziel]() {
-            if (ziel)
-                schritt(ziel);
-            // A failed check leaves its dialog open: close it, so the test ends instead of hanging.
-            if (auto *dialog = qobject_cast<QDialog *>(ziel.data());
-                dialog && dialog->isVisible() && QTest::currentTestFailed())
-                dialog->reject();
-            m_zuletzt = nullptr;
-        });
-    }
-    QList<Schritt> m_schritte;
-    QTimer m_takt;
-    QPointer<QWidget> m_zuletzt;
-};
 
 template <class T>
 T *kind(QWidget *w, const char *name)
@@ -128,6 +88,8 @@ private slots:
     void iniDateiHaeltVerschluesselteNamen();
     void iniDateiLehntUnlesbaresAb();
     void speicherGibtJedenTextUnveraendertZurueck();
+    void einstellungenLadenFaelltJeWertZurueck();
+    void geschriebeneEinstellungenKommenUnveraendertZurueck();
     void schreibenErsetztDieDateiGanz();
     void nichtsDurchUntergeschobeneEintraege_data();
     void nichtsDurchUntergeschobeneEintraege();
@@ -283,6 +245,91 @@ void TestSettings::iniDateiLehntUnlesbaresAb()
     QVERIFY(!d.setzen("a\r", "b", "x"));
     QVERIFY(!d.setzen("a", "b", " x"));
     QVERIFY(d.bytes().isEmpty());
+}
+
+// A missing value keeps what it was (colours, tasks per run, highscore file) or takes its
+// default (default kind, grid, axis scaling); an unreadable one does the same and is named.
+void TestSettings::einstellungenLadenFaelltJeWertZurueck()
+{
+    Testordner ordner;
+    Einstellungswerte bisher;
+    bisher.Hilfslinienfarbe = Farbe::bgr(0x123456);
+    bisher.MaxVersuche = 7;
+    bisher.Standartspiel = 3;
+    bisher.Gitter = false;
+    bisher.Achsenskalierung = true;
+    bisher.Highscoredatei = QStringLiteral("alt.dat");
+
+    Einstellungsladung l = einstellungenLaden(Einstellungsspeicher(ordner.systemordner()), bisher);
+    QCOMPARE(l.werte.Hilfslinienfarbe, Farbe::bgr(0x123456));
+    QCOMPARE(l.werte.MaxVersuche, 7);
+    QCOMPARE(l.werte.Highscoredatei, QStringLiteral("alt.dat"));
+    QCOMPARE(l.werte.Standartspiel, 0);
+    QVERIFY(l.werte.Gitter);
+    QVERIFY(!l.werte.Achsenskalierung);
+    QVERIFY(l.unlesbar.isEmpty());
+
+    speichern(ordner.systemordner(), {{QStringLiteral("Gitter"), QStringLiteral("ja")},
+                                      {QStringLiteral("Hilfslinienfarbe"), QStringLiteral("hellrot")},
+                                      {QStringLiteral("Standartspiel"), QStringLiteral("zwei")},
+                                      {QStringLiteral("Achsenfarbe"), QStringLiteral("clRed")},
+                                      {QStringLiteral("MaxVersuche"), QStringLiteral("99")}});
+    l = einstellungenLaden(Einstellungsspeicher(ordner.systemordner()), bisher);
+    QCOMPARE(l.unlesbar, (QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("Standartspiel"),
+                                      QStringLiteral("Gitter")}));
+    QCOMPARE(l.werte.Hilfslinienfarbe, Farbe::bgr(0x123456));
+    QCOMPARE(l.werte.Achsenfarbe, Farbe::bgr(0x0000FF));
+    QCOMPARE(l.werte.Standartspiel, 0);
+    QVERIFY(l.werte.Gitter);
+    QCOMPARE(l.werte.MaxVersuche, 50); // kept to 2..50
+}
+
+// What the settings dialog writes reads back the same; "Standart" resets all but the
+// highscore file and the axis scaling.
+void TestSettings::geschriebeneEinstellungenKommenUnveraendertZurueck()
+{
+    Testordner ordner;
+    Einstellungswerte w;
+    w.Hilfslinienfarbe = Farbe::bgr(0x010203);
+    w.Markierungsfarbe = Farbe::bgr(0x0000FF);
+    w.Hintergrundfarbe = Farbe::system(Farbe::Window);
+    w.Achsenfarbe = Farbe::bgr(0x804020);
+    w.Achsenbeschriftungsfarbe = Farbe::bgr(0xFFFFFF);
+    w.Gitterpunktfarbe = Farbe::bgr(0x00FF00);
+    w.MaxVersuche = 25;
+    w.Standartspiel = 4;
+    w.Gitter = false;
+    w.Achsenskalierung = true;
+    w.Highscoredatei = QStringLiteral("/srv/klasse 5b/highscore.dat");
+    {
+        Einstellungsspeicher reg(ordner.systemordner());
+        einstellungenSchreiben(reg, w);
+        QVERIFY(reg.schliessen());
+    }
+    const Einstellungsladung l = einstellungenLaden(Einstellungsspeicher(ordner.systemordner()), Einstellungswerte());
+    QVERIFY(l.unlesbar.isEmpty());
+    QCOMPARE(l.werte.Hilfslinienfarbe, w.Hilfslinienfarbe);
+    QCOMPARE(l.werte.Markierungsfarbe, w.Markierungsfarbe);
+    QCOMPARE(l.werte.Hintergrundfarbe, w.Hintergrundfarbe);
+    QCOMPARE(l.werte.Achsenfarbe, w.Achsenfarbe);
+    QCOMPARE(l.werte.Achsenbeschriftungsfarbe, w.Achsenbeschriftungsfarbe);
+    QCOMPARE(l.werte.Gitterpunktfarbe, w.Gitterpunktfarbe);
+    QCOMPARE(l.werte.MaxVersuche, 25);
+    QCOMPARE(l.werte.Standartspiel, 4);
+    QVERIFY(!l.werte.Gitter);
+    QVERIFY(l.werte.Achsenskalierung);
+    QCOMPARE(l.werte.Highscoredatei, w.Highscoredatei);
+
+    standartwerteEinsetzen(w);
+    const Einstellungswerte vorgaben;
+    QCOMPARE(w.Hilfslinienfarbe, vorgaben.Hilfslinienfarbe);
+    QCOMPARE(w.Hintergrundfarbe, vorgaben.Hintergrundfarbe);
+    QCOMPARE(w.Gitterpunktfarbe, vorgaben.Gitterpunktfarbe);
+    QCOMPARE(w.MaxVersuche, 10);
+    QCOMPARE(w.Standartspiel, 0);
+    QVERIFY(w.Gitter);
+    QVERIFY(w.Achsenskalierung);
+    QCOMPARE(w.Highscoredatei, QStringLiteral("/srv/klasse 5b/highscore.dat"));
 }
 
 void TestSettings::speicherGibtJedenTextUnveraendertZurueck()

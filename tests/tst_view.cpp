@@ -635,6 +635,9 @@ void TestView::shiftWechseltDenZoomcursor()
         return hf.Anzeige->cursor().shape() == Qt::BitmapCursor
                && hf.Anzeige->cursor().pixmap().cacheKey() == c.pixmap().cacheKey();
     };
+    // The cursor images are compiled into the library; a lost resource gives empty cursors.
+    QCOMPARE(hf.CursorZoomIn.pixmap().size(), QSize(32, 32));
+    QCOMPARE(hf.CursorZoomOut.pixmap().size(), QSize(32, 32));
     hf.FormKeyDown(Qt::ShiftModifier); // not in zoom mode: nothing
     QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
     hf.Ausschnittzoomen1Click();

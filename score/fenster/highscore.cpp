@@ -119,14 +119,14 @@ void THighscore::Highscore_auswerten(Spielart art)
 {
     Uebungszustand &z = m_hauptfenster.zustand();
 
-    // 1. No more answers until the next run.
+    // No more answers until the next run.
     z.Spiel_aktiv = false;
     if (m_hauptfenster.x_Koordinate)
         m_hauptfenster.x_Koordinate->setEnabled(false);
     if (m_hauptfenster.Y_Koordinate)
         m_hauptfenster.Y_Koordinate->setEnabled(false);
 
-    // 2. An unusable file is renewed, and this run goes unscored.
+    // An unusable file is renewed, and this run goes unscored.
     const Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
     if (const auto fehler = datei.lesen(m_highscore.HighscoreDaten)) {
         meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), fehler->zeile());
@@ -134,17 +134,17 @@ void THighscore::Highscore_auswerten(Spielart art)
         return;
     }
 
-    // 3.-5.
+    // The run's class (kind, help, range) and its score.
     m_highscore.NeuerEintrag = HighscoreEintrag::blank();
     m_highscore.Platzindex =
         Platzindex_berechnen(spielartNummer(art), z.Hilfe_benutzt, Bereichsblock(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende));
     const int punkte = Punkte_berechnen();
     m_highscore.NeuerEintrag.Punkte = punkteFeld(punkte);
 
-    // 6.
+    // The place it reaches in the file as read now.
     m_highscore.Platz = platzFinden(m_highscore.HighscoreDaten, m_highscore.Platzindex, punkte);
 
-    // 7.
+    // A place among the best three asks for the name; otherwise the score is told.
     if (m_highscore.Platz <= 3) {
         // OKClick may find, in the file as it is now, that another pupil got there first.
         if (exec() == QDialog::Accepted && m_highscore.Platz > 3)

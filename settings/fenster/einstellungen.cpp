@@ -5,6 +5,7 @@
 #include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "settings/einstellungsspeicher.h"
+#include "settings/einstellungstabelle.h"
 #include "settings/fenster/farbfeld.h"
 #include "settings/farbtext.h"
 #include "settings/fenster/passworddlg.h"
@@ -53,7 +54,7 @@ void TEinstellungen::steuerelementeAnlegen()
 {
     auto *spalte = new QVBoxLayout(this);
 
-    // Colours: two columns as on the form, each swatch right of its caption.
+    // Colours: two columns of three, each swatch right of its caption.
     auto *farben = rahmen(this);
     auto *raster = new QGridLayout(farben);
     raster->setHorizontalSpacing(10);
@@ -187,8 +188,6 @@ void TEinstellungen::dateifehlerMelden(const QStringList &fehler)
 void TEinstellungen::FormCreate()
 {
     Uebungszustand &z = m_hauptfenster.zustand();
-    qint32 standartspiel = 0;
-    QStringList unlesbar; // values that are there but cannot be read keep their setting
     QStringList dateifehler;
 
     {
@@ -196,46 +195,22 @@ void TEinstellungen::FormCreate()
         if (!reg.lesefehler().isEmpty())
             dateifehler << reg.lesefehler();
 
-        const std::pair<const char *, Farbe *> farben[] = {
-            {"Hilfslinienfarbe", &z.Hilfslinienfarbe}, {"Markierungsfarbe", &z.Markierungsfarbe},
-            {"Hintergrundfarbe", &z.Hintergrundfarbe}, {"Achsenfarbe", &z.Achsenfarbe},
-            {"Achsenbeschriftungsfarbe", &z.Achsenbeschriftungsfarbe}, {"Gitterpunktfarbe", &z.Gitterpunktfarbe},
-        };
-        for (const auto &[name, ziel] : farben) {
-            const auto text = reg.liesText(QString::fromLatin1(name));
-            if (text && !farbeAusText(*text, *ziel))
-                unlesbar << QString::fromLatin1(name);
-        }
-
-        if (const auto pfad = reg.liesText(QStringLiteral("Highscoredatei")))
-            m_highscoredatei = *pfad;
-
-        const auto ganzzahl = [&](const QString &name, qint32 &ziel) {
-            if (reg.existiert(name) && !reg.liesGanzzahl(name, ziel))
-                unlesbar << name;
-        };
-        qint32 maxVersuche = z.MaxVersuche;
-        ganzzahl(QStringLiteral("MaxVersuche"), maxVersuche);
-        // More would overflow the guesses a run can record; fewer makes no run.
-        z.MaxVersuche = std::clamp<qint32>(maxVersuche, 2, 50);
-        ganzzahl(QStringLiteral("Standartspiel"), standartspiel);
-
-        const auto schalter = [&](const QString &name, bool vorgabe) {
-            bool wert = vorgabe;
-            if (reg.existiert(name) && !reg.liesWahrheitswert(name, wert)) {
-                unlesbar << name;
-                wert = vorgabe;
-            }
-            return wert;
-        };
-        const bool gitter = schalter(QStringLiteral("Gitter"), true);
-        const bool achsenskalierung = schalter(QStringLiteral("Achsenskalierung"), false);
+        Einstellungswerte bisher = z;
+        bisher.Highscoredatei = m_highscoredatei;
+        const Einstellungsladung ladung = einstellungenLaden(reg, bisher);
+        // The grid is switched below, through the main window's command.
+        const bool gitterBisher = z.Gitter;
+        static_cast<Einstellungswerte &>(z) = ladung.werte;
+        z.Gitter = gitterBisher;
+        m_highscoredatei = ladung.werte.Highscoredatei;
+        // Values that are there but cannot be read have kept their setting.
+        const QStringList &unlesbar = ladung.unlesbar;
 
         // A repair is written only by a user who may change the settings.
         Passwortdateien orte(m_systemordner, !systemordnerAenderbar(m_systemordner));
-        const Passwortladung ladung = LoadPass(orte);
-        m_passwort = ladung.passwort;
-        if (ladung.manipuliert)
+        const Passwortladung passwort = LoadPass(orte);
+        m_passwort = passwort.passwort;
+        if (passwort.manipuliert)
             meldungZeigen(besitzer(), QMessageBox::NoIcon, QStringLiteral("Warnung!"),
                           QStringLiteral("Es hat jemand versucht am Passwort zu manipulieren!"));
         for (const QString &f : std::as_const(orte.fehler)) {
@@ -253,27 +228,24 @@ void TEinstellungen::FormCreate()
         }
         dateifehlerMelden(dateifehler);
 
-        // 8. Grid: the main window's command toggles it, so it runs only on a change.
+        // The main window's grid command toggles the grid, so it runs only on a change.
+        const bool gitter = ladung.werte.Gitter;
         if (z.Gitter != gitter)
             m_hauptfenster.Gitter_anzeigenClick();
         z.Gitter = gitter;
         m_hauptfenster.Gitter_anzeigen->setChecked(gitter);
-
-        // 9.
-        z.Achsenskalierung = achsenskalierung;
     }
 
-    // 10. The repaint also gives the drawing area the background colour.
+    // The repaint also gives the drawing area the background colour.
     m_hauptfenster.Koordinatensystem_zeichnen();
     m_hauptfenster.AnzeigePaint();
 
-    // 11.
-    if (!m_highscoredatei.isEmpty()) {
+    // An empty stored path keeps the highscore file in use.
+    if (!m_highscoredatei.isEmpty())
         m_highscore.Highscorepfad = m_highscoredatei;
-        z.Highscoredatei = m_highscoredatei;
-    }
 
-    // 12.
+    // A run of the default kind starts; a number outside the list starts none.
+    const int standartspiel = z.Standartspiel;
     if (standartspiel >= 0 && standartspiel <= 4) {
         m_standartspielart = standartspiel + 1;
         switch (m_standartspielart) {
@@ -296,18 +268,41 @@ void TEinstellungen::showEvent(QShowEvent *event)
 
 void TEinstellungen::FormShow()
 {
-    const Uebungszustand &z = m_hauptfenster.zustand();
-    Image1->malen(z.Hilfslinienfarbe.aufloesen());
-    Image2->malen(z.Hintergrundfarbe.aufloesen());
-    Image3->malen(z.Markierungsfarbe.aufloesen());
-    Image4->malen(z.Achsenfarbe.aufloesen());
-    Image5->malen(z.Achsenbeschriftungsfarbe.aufloesen());
-    Image6->malen(z.Gitterpunktfarbe.aufloesen());
+    Einstellungswerte w = m_hauptfenster.zustand();
+    w.Standartspiel = m_standartspielart - 1;
+    steuerelementeSetzen(w);
     highscoredateiAnzeigen(m_highscore.Highscorepfad);
-    maxDurchgaenge->setValue(z.MaxVersuche);
-    Standartspiel->setCurrentIndex(m_standartspielart - 1);
-    Gitteranzeige->setChecked(z.Gitter);
-    Achsenskalierung->setChecked(z.Achsenskalierung);
+}
+
+void TEinstellungen::steuerelementeSetzen(const Einstellungswerte &w)
+{
+    Image1->malen(w.Hilfslinienfarbe.aufloesen());
+    Image2->malen(w.Hintergrundfarbe.aufloesen());
+    Image3->malen(w.Markierungsfarbe.aufloesen());
+    Image4->malen(w.Achsenfarbe.aufloesen());
+    Image5->malen(w.Achsenbeschriftungsfarbe.aufloesen());
+    Image6->malen(w.Gitterpunktfarbe.aufloesen());
+    maxDurchgaenge->setValue(w.MaxVersuche);
+    Standartspiel->setCurrentIndex(w.Standartspiel);
+    Gitteranzeige->setChecked(w.Gitter);
+    Achsenskalierung->setChecked(w.Achsenskalierung);
+}
+
+Einstellungswerte TEinstellungen::werteDerSteuerelemente() const
+{
+    Einstellungswerte w;
+    w.Hilfslinienfarbe = Farbe::ausQColor(Image1->farbe());
+    w.Hintergrundfarbe = Farbe::ausQColor(Image2->farbe());
+    w.Markierungsfarbe = Farbe::ausQColor(Image3->farbe());
+    w.Achsenfarbe = Farbe::ausQColor(Image4->farbe());
+    w.Achsenbeschriftungsfarbe = Farbe::ausQColor(Image5->farbe());
+    w.Gitterpunktfarbe = Farbe::ausQColor(Image6->farbe());
+    w.MaxVersuche = maxDurchgaenge->value();
+    w.Standartspiel = Standartspiel->currentIndex();
+    w.Gitter = Gitteranzeige->isChecked();
+    w.Achsenskalierung = Achsenskalierung->isChecked();
+    w.Highscoredatei = m_highscoredatei;
+    return w;
 }
 
 void TEinstellungen::highscoredateiAnzeigen(const QString &pfad)
@@ -335,20 +330,7 @@ void TEinstellungen::Button1Click()
         return;
     {
         Einstellungsspeicher reg(m_systemordner);
-        const auto farbe = [&](const char *name, const TFarbfeld *feld) {
-            reg.schreibeText(QString::fromLatin1(name), farbeZuText(Farbe::ausQColor(feld->farbe())));
-        };
-        farbe("Hilfslinienfarbe", Image1);
-        farbe("Hintergrundfarbe", Image2);
-        farbe("Markierungsfarbe", Image3);
-        farbe("Achsenfarbe", Image4);
-        farbe("Achsenbeschriftungsfarbe", Image5);
-        farbe("Gitterpunktfarbe", Image6);
-        reg.schreibeText(QStringLiteral("Highscoredatei"), m_highscoredatei);
-        reg.schreibeGanzzahl(QStringLiteral("Standartspiel"), Standartspiel->currentIndex());
-        reg.schreibeGanzzahl(QStringLiteral("MaxVersuche"), maxDurchgaenge->value());
-        reg.schreibeWahrheitswert(QStringLiteral("Gitter"), Gitteranzeige->isChecked());
-        reg.schreibeWahrheitswert(QStringLiteral("Achsenskalierung"), Achsenskalierung->isChecked());
+        einstellungenSchreiben(reg, werteDerSteuerelemente());
         QString fehler;
         if (!reg.schliessen(&fehler))
             dateifehlerMelden({fehler, QStringLiteral("Die Einstellungen wurden nicht gespeichert.")});
@@ -366,15 +348,9 @@ void TEinstellungen::Button2Click()
 
 void TEinstellungen::StandartClick()
 {
-    Image1->malen(Farbe::system(Farbe::Highlight).aufloesen());
-    Image2->malen(Farbe::system(Farbe::AppWorkSpace).aufloesen());
-    Image3->malen(Farbe::system(Farbe::CaptionText).aufloesen());
-    Image4->malen(Farbe::system(Farbe::WindowText).aufloesen());
-    Image5->malen(Farbe::system(Farbe::WindowText).aufloesen());
-    Image6->malen(Farbe::system(Farbe::WindowText).aufloesen());
-    maxDurchgaenge->setValue(10);
-    Standartspiel->setCurrentIndex(0);
-    Gitteranzeige->setChecked(true);
+    Einstellungswerte w = werteDerSteuerelemente();
+    standartwerteEinsetzen(w);
+    steuerelementeSetzen(w);
 }
 
 void TEinstellungen::Button3Click()

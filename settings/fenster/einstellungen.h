@@ -11,6 +11,7 @@ class QPushButton;
 class QSpinBox;
 class TFarbfeld;
 class THauptfenster;
+struct Einstellungswerte;
 struct Highscorezustand;
 
 /// "Einstellungen": the teacher's settings. Creating it reads the settings from the store,
@@ -52,7 +53,7 @@ public:
     void HighLoeschenClick();
     void PassButtonClick();
 
-    // Controls, named as on the form.
+    // Controls; the object names are the same.
     TFarbfeld *Image1 = nullptr; ///< Hilfslinienfarbe
     TFarbfeld *Image2 = nullptr; ///< Hintergrundfarbe
     TFarbfeld *Image3 = nullptr; ///< Markierungsfarbe
@@ -77,6 +78,9 @@ protected:
 private:
     void steuerelementeAnlegen();
     void farbeWaehlen(TFarbfeld *feld);
+    void steuerelementeSetzen(const Einstellungswerte &werte);
+    /// The settings as the controls show them (and the highscore file chosen).
+    Einstellungswerte werteDerSteuerelemente() const;
     void highscoredateiAnzeigen(const QString &pfad);
     /// Owner of message boxes: this dialog while shown, else the main window once visible.
     QWidget *besitzer();

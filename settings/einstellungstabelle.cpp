@@ -1,0 +1,86 @@
+#include "settings/einstellungstabelle.h"
+
+#include "settings/einstellungsspeicher.h"
+#include "settings/farbtext.h"
+
+#include <algorithm>
+#include <type_traits>
+
+using E = Einstellungswerte;
+
+const std::array<Einstellung, 11> Einstellungstabelle{{
+    {"Hilfslinienfarbe", &E::Hilfslinienfarbe, Einstellung::Bisher, true},
+    {"Markierungsfarbe", &E::Markierungsfarbe, Einstellung::Bisher, true},
+    {"Hintergrundfarbe", &E::Hintergrundfarbe, Einstellung::Bisher, true},
+    {"Achsenfarbe", &E::Achsenfarbe, Einstellung::Bisher, true},
+    {"Achsenbeschriftungsfarbe", &E::Achsenbeschriftungsfarbe, Einstellung::Bisher, true},
+    {"Gitterpunktfarbe", &E::Gitterpunktfarbe, Einstellung::Bisher, true},
+    {"Highscoredatei", &E::Highscoredatei, Einstellung::Bisher, false},
+    {"MaxVersuche", &E::MaxVersuche, Einstellung::Bisher, true},
+    {"Standartspiel", &E::Standartspiel, Einstellung::Vorgabe, true},
+    {"Gitter", &E::Gitter, Einstellung::Vorgabe, true},
+    {"Achsenskalierung", &E::Achsenskalierung, Einstellung::Vorgabe, false},
+}};
+
+Einstellungsladung einstellungenLaden(const Einstellungsspeicher &speicher, const Einstellungswerte &bisher)
+{
+    static const Einstellungswerte vorgaben;
+    Einstellungsladung l{bisher, {}};
+    for (const Einstellung &e : Einstellungstabelle) {
+        const QString name = QString::fromLatin1(e.name);
+        bool lesbar = true;
+        std::visit(
+            [&](auto feld) {
+                auto &wert = l.werte.*feld;
+                if (e.rueckfall == Einstellung::Vorgabe)
+                    wert = vorgaben.*feld;
+                using T = std::decay_t<decltype(wert)>;
+                if constexpr (std::is_same_v<T, Farbe>) {
+                    if (const auto text = speicher.liesText(name))
+                        lesbar = farbeAusText(*text, wert);
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    if (const auto text = speicher.liesText(name))
+                        wert = *text;
+                } else if constexpr (std::is_same_v<T, int32_t>) {
+                    lesbar = !speicher.existiert(name) || speicher.liesGanzzahl(name, wert);
+                } else {
+                    lesbar = !speicher.existiert(name) || speicher.liesWahrheitswert(name, wert);
+                }
+            },
+            e.feld);
+        if (!lesbar)
+            l.unlesbar << name;
+    }
+    // More would overflow the guesses a run can record; fewer makes no run.
+    l.werte.MaxVersuche = std::clamp<int32_t>(l.werte.MaxVersuche, 2, 50);
+    return l;
+}
+
+void einstellungenSchreiben(Einstellungsspeicher &speicher, const Einstellungswerte &werte)
+{
+    for (const Einstellung &e : Einstellungstabelle) {
+        const QString name = QString::fromLatin1(e.name);
+        std::visit(
+            [&](auto feld) {
+                const auto &wert = werte.*feld;
+                using T = std::decay_t<decltype(wert)>;
+                if constexpr (std::is_same_v<T, Farbe>)
+                    speicher.schreibeText(name, farbeZuText(wert));
+                else if constexpr (std::is_same_v<T, QString>)
+                    speicher.schreibeText(name, wert);
+                else if constexpr (std::is_same_v<T, int32_t>)
+                    speicher.schreibeGanzzahl(name, wert);
+                else
+                    speicher.schreibeWahrheitswert(name, wert);
+            },
+            e.feld);
+    }
+}
+
+void standartwerteEinsetzen(Einstellungswerte &werte)
+{
+    static const Einstellungswerte vorgaben;
+    for (const Einstellung &e : Einstellungstabelle)
+        if (e.standart)
+            std::visit([&](auto feld) { werte.*feld = vorgaben.*feld; }, e.feld);
+}
