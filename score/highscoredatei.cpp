@@ -225,7 +225,7 @@ Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
         Umfang, m_sperrwartezeitMs);
     if (fehler) {
         r.status = fehler->art == Dateizugriff::Fehler::Gesperrt ? Dateiergebnis::Gesperrt : Dateiergebnis::Schreibfehler;
-        r.meldung = fehler->text();
+        r.fehler = fehler;
         // What the file still holds.
         auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), r.daten);
         return r;

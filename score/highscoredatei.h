@@ -61,8 +61,8 @@ struct Dateiergebnis
                            ///< regular file; the old file is left whole
     };
     Status status = Unveraendert;
-    /// German message naming the file and the reason, for `Gesperrt` and `Schreibfehler`.
-    QString meldung;
+    /// Why nothing was written, for `Gesperrt` and `Schreibfehler`.
+    std::optional<Dateizugriff::Fehler> fehler;
     /// Set when re-reading under the lock found the file unusable.
     std::optional<Lesefehler> lesefehler;
     /// The records as they are now in the file (or as they were meant to be written).
@@ -71,6 +71,8 @@ struct Dateiergebnis
     int Platz = 4;
 
     bool ok() const { return status == Geschrieben || status == Unveraendert; }
+    /// The German message naming the file and the reason; empty when ok.
+    QString meldung() const { return fehler ? fehler->text() : QString(); }
 };
 
 /// The highscore file at one path: 210 records of 27 bytes, nothing else.

@@ -25,7 +25,7 @@ int main(int argc, char **argv)
             e.Punkte = punkteFeld(punkte);
             const Dateiergebnis r = Highscoredatei(a[2], 60000).eintragen({{3 * k + 1, 3 * k + 2, 3 * k + 3}}, e, punkte);
             if (r.status != Dateiergebnis::Geschrieben) {
-                std::fprintf(stderr, "%s\n", qPrintable(r.meldung));
+                std::fprintf(stderr, "%s\n", qPrintable(r.meldung()));
                 return 1;
             }
         }

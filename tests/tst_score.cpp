@@ -476,8 +476,8 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
     std::signal(SIGXFSZ, alterHandler);
 
     QCOMPARE(voll.status, Dateiergebnis::Schreibfehler);
-    QVERIFY2(voll.meldung.contains(pfad()), qPrintable(voll.meldung));
-    QVERIFY(voll.meldung.contains(QStringLiteral("konnte nicht geschrieben werden")));
+    QVERIFY2(voll.meldung().contains(pfad()), qPrintable(voll.meldung()));
+    QVERIFY(voll.meldung().contains(QStringLiteral("konnte nicht geschrieben werden")));
     QCOMPARE(inhalt(pfad()), alt);
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files), QStringList(QStringLiteral("highscore.dat"))); // no litter
 
@@ -487,7 +487,7 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
                              m_ordner->datei(QStringLiteral("datei/highscore.dat"))}) {
         const Dateiergebnis r = Highscoredatei(p).leeren();
         QCOMPARE(r.status, Dateiergebnis::Schreibfehler);
-        QVERIFY2(r.meldung.contains(QStringLiteral("existiert nicht")), qPrintable(r.meldung));
+        QVERIFY2(r.meldung().contains(QStringLiteral("existiert nicht")), qPrintable(r.meldung()));
     }
 }
 
@@ -568,8 +568,8 @@ void TestScore::lebendeSperreWirdNieGebrochen()
     const Dateiergebnis r = Highscoredatei(pfad(), 300).eintragen({{1, 2, 3}}, eintrag(QStringLiteral("A"), 5), 5);
     QVERIFY(uhr.elapsed() >= 250);
     QCOMPARE(r.status, Dateiergebnis::Gesperrt);
-    QVERIFY2(r.meldung.contains(pfad()) && r.meldung.contains(QStringLiteral("anderen Programm")),
-             qPrintable(r.meldung));
+    QVERIFY2(r.meldung().contains(pfad()) && r.meldung().contains(QStringLiteral("anderen Programm")),
+             qPrintable(r.meldung()));
     QCOMPARE(inhalt(pfad()), vorher);
 
     ::kill(anderer, SIGKILL);
@@ -679,7 +679,7 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
         QVERIFY2(uhr.elapsed() < 2500, name);
         QVERIFY2(r.status == Dateiergebnis::Schreibfehler, name);
         const QString grund = rohr ? QStringLiteral("keine gewöhnliche Datei") : QStringLiteral("symbolische Verknüpfung");
-        QVERIFY2(r.meldung.contains(ort) && r.meldung.contains(grund), qPrintable(r.meldung));
+        QVERIFY2(r.meldung().contains(ort) && r.meldung().contains(grund), qPrintable(r.meldung()));
         QVERIFY2(rohr ? istRohr(ort) : QFileInfo(ort).isSymLink(), name);
         QCOMPARE(QFileInfo::exists(fremd), zielDa);
         if (zielDa)

@@ -219,5 +219,5 @@ void THighscore::loeschen()
 void THighscore::dateifehlerMelden(const Dateiergebnis &r)
 {
     if (!r.ok())
-        meldungZeigen(meldungsbesitzer(), QMessageBox::Warning, programmname(), r.meldung);
+        meldungZeigen(meldungsbesitzer(), QMessageBox::Warning, programmname(), r.meldung());
 }

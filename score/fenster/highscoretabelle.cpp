@@ -231,5 +231,5 @@ void THighscoreTabelle::dateifehlerMelden(const Dateiergebnis &r)
 {
     if (!r.ok())
         meldungZeigen(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), QMessageBox::Warning,
-                      QStringLiteral("Quadrimundo"), r.meldung);
+                      QStringLiteral("Quadrimundo"), r.meldung());
 }
