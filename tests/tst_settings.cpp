@@ -1068,6 +1068,8 @@ void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
     {
         Passwortdateien orte(system);
         QVERIFY(SavePass(orte, QStringLiteral("GEHEIM")));
+        // One place changed: the pupil's start outvotes it but leaves the repair to a teacher.
+        QVERIFY(orte.schreiben(Passwortort::WinIni, Code::T("ANDERS", passwortSchluessel(Passwortort::WinIni))));
     }
     const QStringList dateien = QDir(system).entryList(QDir::Files);
     QCOMPARE(dateien.size(), 3);
@@ -1085,7 +1087,8 @@ void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
     Programmlauf lauf(system);
     QCOMPARE(lauf.z().MaxVersuche, 20);
     QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("GEHEIM"));
-    QCOMPARE(lauf.meldungen().size(), 0);
+    QCOMPARE(lauf.texte(), QStringList(QStringLiteral("Es hat jemand versucht am Passwort zu manipulieren!")));
+    lauf.vergessen();
 
     const auto schliessen = [](QWidget *d) { static_cast<QDialog *>(d)->reject(); };
     Dialogautomat automat({schliessen, schliessen, schliessen}); // none is expected
