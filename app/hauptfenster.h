@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/programmfenster.h"
-#include "base/uebungszustand.h"
+#include "app/uebungszustand.h"
 
 #include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <exception>
-#include <random>
 
 class QAction;
 class QActionGroup;
@@ -196,6 +195,8 @@ private:
     /// Command of an exercise kind: new run of that kind, its item (and tool button) checked.
     void spielartBefehl(Spielart art, QAction *menuepunkt);
     void textfeldSetzen(const QStringList &zeilen);
+    /// Shows the run's lines in `Textfeld`, centred.
+    void textfeldZeigen();
     void textfeldZeileErsetzen(int index, const QString &zeile);
     void protokollEintragen(const QString &zeile);
     void laufBeenden(bool zeitGenommen = false);
@@ -207,7 +208,5 @@ private:
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);
     void antwortEingegeben();
-    QStringList m_textfeldZeilen; ///< the lines of `Textfeld`, latest last
     quint64 m_laufnummer = 0;     ///< counts run set-ups, so a pause can tell its run was replaced
-    std::mt19937 m_zufall;
 };

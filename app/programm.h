@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/uebungszustand.h"
+#include "app/uebungszustand.h"
 #include "score/highscorezustand.h"
 
 #include <QString>

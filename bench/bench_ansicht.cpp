@@ -1,7 +1,7 @@
 // Drawing the coordinate system, composing a repaint and the inverse mapping at 1920 × 1080,
 // range −99..99 with the grid on, against a bare copy of a picture of that size.
-#include "base/uebungszustand.h"
-#include "view/abbildung.h"
+#include "app/uebungszustand.h"
+#include "view/ansicht.h"
 #include "view/koordinatensystem.h"
 
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ std::unique_ptr<Uebungszustand> zustand()
 {
     auto z = std::make_unique<Uebungszustand>();
     z->Gitter = true;
-    bereichAbbilden(*z, -99, 99, -99, 99, Breite, Hoehe);
+    z->abbilden(-99, 99, -99, 99, Breite, Hoehe, z->Achsenskalierung);
     return z;
 }
 
@@ -35,7 +35,7 @@ static void BM_Koordinatensystem_zeichnen(benchmark::State &state)
     const QColor hintergrund = z->Hintergrundfarbe.aufloesen();
     for (auto _ : state) {
         bild.fill(hintergrund);
-        koordinatensystemZeichnen(bild, *z, Hoehe);
+        koordinatensystemZeichnen(bild, *z, *z, Hoehe);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
@@ -48,7 +48,7 @@ static void BM_Koordinatensystem_zeichnen_mitFuellung(benchmark::State &state)
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         bild.fill(Qt::white);
-        koordinatensystemZeichnen(bild, *z, Hoehe);
+        koordinatensystemZeichnen(bild, *z, *z, Hoehe);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
@@ -72,7 +72,7 @@ static void BM_AnzeigePaint(benchmark::State &state)
     auto z = zustand();
     QImage koordinatenbild(Breite, Hoehe, QImage::Format_RGB32), anzeigebild(Breite, Hoehe, QImage::Format_RGB32);
     koordinatenbild.fill(z->Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(koordinatenbild, *z, Hoehe);
+    koordinatensystemZeichnen(koordinatenbild, *z, *z, Hoehe);
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int> wert(-99, 99);
     for (int n = 0; n < state.range(0);) {
@@ -83,7 +83,7 @@ static void BM_AnzeigePaint(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z);
+        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, *z);
         benchmark::DoNotOptimize(anzeigebild.constBits());
     }
 }
@@ -92,11 +92,9 @@ BENCHMARK(BM_AnzeigePaint)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 static void BM_Koordinate_angeklickt(benchmark::State &state)
 {
     auto z = zustand();
-    int x = 0, y = 0;
     for (auto _ : state) {
-        koordinateAngeklickt(*z, 1234, 567, x, y);
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(y);
+        Gitterpunkt p = z->angeklickt(1234, 567);
+        benchmark::DoNotOptimize(p);
     }
 }
 BENCHMARK(BM_Koordinate_angeklickt)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 
 #include "base/bereiche.h"
 #include "base/runden.h"
-#include "base/uebungszustand.h"
+#include "exercise/lauf.h"
 #include "score/highscoredatei.h"
 
 #include <cmath>
@@ -23,16 +23,16 @@ bool gueltigerIndex(int k)
 
 } // namespace
 
-int punkteBerechnen(Uebungszustand &z)
+int punkteBerechnen(Lauf &lauf, int maxVersuche)
 {
     // The time field is an unsigned 32-bit count of seconds.
-    const int64_t sekunden = z.Startzeit < 0 ? 0 : z.Startzeit;
+    const int64_t sekunden = lauf.Startzeit < 0 ? 0 : lauf.Startzeit;
     Extended T = Extended(sekunden > int64_t(UINT32_MAX) ? int64_t(UINT32_MAX) : sekunden);
     Extended ergebnis = 0;
 
-    switch (z.Spielart) {
+    switch (lauf.Spielart) {
     case Spielart::Punkt_anklicken: {
-        const int m = z.MaxVersuche - int(z.Treffer) + 1;
+        const int m = maxVersuche - int(lauf.Treffer) + 1;
         double a = double(Extended(999) / m);
         if (T == 0)
             T = 1;
@@ -41,7 +41,7 @@ int punkteBerechnen(Uebungszustand &z)
         break;
     }
     case Spielart::Koordinaten_eingeben: {
-        const int m = z.MaxVersuche - int(z.Treffer) + 1;
+        const int m = maxVersuche - int(lauf.Treffer) + 1;
         const double a = double(Extended(999) / m);
         if (T == 0)
             T = 1;
@@ -50,10 +50,10 @@ int punkteBerechnen(Uebungszustand &z)
     }
     case Spielart::Punkt_suchen_Winkel:
     case Spielart::Punkt_suchen_Entfernung: {
-        if (z.Versuche == 0)
-            z.Versuche = 1;
-        const double a = double(Extended(999) / z.Versuche);
-        if (z.Spielart == Spielart::Punkt_suchen_Entfernung)
+        if (lauf.Versuche == 0)
+            lauf.Versuche = 1;
+        const double a = double(Extended(999) / lauf.Versuche);
+        if (lauf.Spielart == Spielart::Punkt_suchen_Entfernung)
             T = runden(T / 100 / 60 / 60);
         if (T == 0)
             T = 1;
@@ -61,8 +61,8 @@ int punkteBerechnen(Uebungszustand &z)
         break;
     }
     case Spielart::Punkt_suchen_Sektor: {
-        z.Versuche = uint16_t(z.Versuche + 1);
-        const double a = double(Extended(999) / (Extended(z.Versuche) / 2));
+        lauf.Versuche = uint16_t(lauf.Versuche + 1);
+        const double a = double(Extended(999) / (Extended(lauf.Versuche) / 2));
         T = T + 1;
         ergebnis = runden(a / (T / 2));
         break;
@@ -72,8 +72,8 @@ int punkteBerechnen(Uebungszustand &z)
     }
 
     // The adjusted time is not kept: the time field is cleared below anyway.
-    z.Treffer = 0;
-    z.Startzeit = 0;
+    lauf.Treffer = 0;
+    lauf.Startzeit = 0;
 
     // A division by zero (more hits than tries after the setting was lowered mid-run, a
     // wrapped try counter) gives infinity or a negative value; keep the score in 0..999.

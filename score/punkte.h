@@ -4,16 +4,15 @@
 
 #include <array>
 
-struct Uebungszustand;
+struct Lauf;
 
 /// Highest score a run can get.
 constexpr int Punkte_Max = 999;
 
-/// Score of the run that has just ended, 0..999.
-/// Reads `Spielart`, `MaxVersuche`, `Treffer`, `Versuche` and `Startzeit` (elapsed whole
-/// seconds of the run). A try count of 0 becomes 1 in kinds 3 and 4, kind 5 counts one try
+/// Score of the run that has just ended, 0..999, with `maxVersuche` tasks per run.
+/// Reads `Spielart`, `Treffer`, `Versuche` and `Startzeit` (elapsed whole seconds of the run). A try count of 0 becomes 1 in kinds 3 and 4, kind 5 counts one try
 /// more; these stay in `Versuche`. Afterwards `Treffer` and `Startzeit` are 0.
-int punkteBerechnen(Uebungszustand &zustand);
+int punkteBerechnen(Lauf &lauf, int maxVersuche);
 
 /// Range block 0..6 of a range of the axes (grid units): 0 = 0..9, 1 = 0..49, 2 = 0..99,
 /// 3 = −9..9, 4 = −19..19, 5 = −49..49 on both axes, 6 = any other range.

@@ -5,12 +5,14 @@
 #include "exercise/eingabe.h"
 #include "exercise/hilfslinien.h"
 #include "exercise/hinweistexte.h"
+#include "exercise/lauf.h"
 #include "testhilfe.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -63,6 +65,13 @@ private slots:
     void protokollzeilen();
     void bereinigung_data();
     void bereinigung();
+
+    // ---- run rules (no window) ----
+    void laufZaehltUndEndetJeSpielart_data();
+    void laufZaehltUndEndetJeSpielart();
+    void protokollBehaeltDieLetztenNeunZeilen();
+    void zieleLiegenImBereichUndErreichenBeideRaender();
+    void laufzeitInGanzenSekundenHalbeZurGeraden();
 
     // ---- help figures on a picture ----
     void winkelstrahlSenkrechtBisZumUnterenRand();
@@ -286,6 +295,105 @@ void TestExercise::bereinigung()
 }
 
 // ---- help figures on a picture -----------------------------------------------------
+
+// ---- run rules ---------------------------------------------------------------------
+
+// Answers are given in order ('t' at the target, 'f' beside it) until the run ends.
+void TestExercise::laufZaehltUndEndetJeSpielart_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("maxVersuche");
+    QTest::addColumn<QString>("antworten");
+    QTest::addColumn<int>("versuche");
+    QTest::addColumn<int>("treffer");
+    QTest::addColumn<bool>("ende");
+    QTest::newRow("1: every click a try, ends at max") << 1 << 3 << "ftf" << 3 << 1 << true;
+    QTest::newRow("1: hits alone do not end it early") << 1 << 3 << "tt" << 2 << 2 << false;
+    QTest::newRow("2: same rules typed") << 2 << 2 << "tf" << 2 << 1 << true;
+    QTest::newRow("3: the hit counts as a try and ends") << 3 << 5 << "fft" << 3 << 0 << true;
+    QTest::newRow("3: tries used up") << 3 << 2 << "ff" << 2 << 0 << true;
+    QTest::newRow("4: the hit is no try") << 4 << 5 << "fft" << 2 << 0 << true;
+    QTest::newRow("4: found at once, no try") << 4 << 5 << "t" << 0 << 0 << true;
+    QTest::newRow("5: tries used up") << 5 << 3 << "fff" << 3 << 0 << true;
+    QTest::newRow("5: still running") << 5 << 3 << "ff" << 2 << 0 << false;
+}
+
+void TestExercise::laufZaehltUndEndetJeSpielart()
+{
+    QFETCH(int, art);
+    QFETCH(int, maxVersuche);
+    QFETCH(QString, antworten);
+    QFETCH(int, versuche);
+    QFETCH(int, treffer);
+    QFETCH(bool, ende);
+    Lauf lauf;
+    lauf.Spielart = Spielart(art);
+    lauf.zuruecksetzen();
+    lauf.Ziel_X = 4;
+    lauf.Ziel_Y = 7;
+    Urteil urteil;
+    for (int i = 0; i < antworten.size(); ++i) {
+        QVERIFY2(!urteil.ende, "an answer after the end");
+        const bool t = antworten.at(i) == QLatin1Char('t');
+        urteil = lauf.antworten(t ? 4 : 5, t ? 7 : i, maxVersuche);
+        QCOMPARE(urteil.treffer, t);
+    }
+    QCOMPARE(int(lauf.Versuche), versuche);
+    QCOMPARE(int(lauf.Treffer), treffer);
+    QCOMPARE(urteil.ende, ende);
+    // The sector kind keeps its wrong guesses for redrawing their figures.
+    if (lauf.Spielart == Spielart::Punkt_suchen_Sektor)
+        for (int n = 1; n <= versuche; ++n)
+            QCOMPARE(lauf.Versuchspunkte[n], (Versuchspunkt{5, n - 1}));
+}
+
+// The first wrong guess replaces the explanation; from the tenth on the oldest line goes.
+void TestExercise::protokollBehaeltDieLetztenNeunZeilen()
+{
+    Lauf lauf;
+    lauf.Zeilen = {QStringLiteral("gegebene Punkt"), QStringLiteral("falsch, dann")};
+    for (int v = 1; v <= 12; ++v) {
+        lauf.Versuche = uint16_t(v);
+        lauf.protokollEintragen(QStringLiteral("Zeile %1").arg(v));
+        if (v == 1)
+            QCOMPARE(lauf.Zeilen, QStringList{QStringLiteral("Zeile 1")});
+    }
+    QCOMPARE(lauf.Zeilen.size(), 9);
+    QCOMPARE(lauf.Zeilen.first(), QStringLiteral("Zeile 4"));
+    QCOMPARE(lauf.Zeilen.last(), QStringLiteral("Zeile 12"));
+}
+
+void TestExercise::zieleLiegenImBereichUndErreichenBeideRaender()
+{
+    Lauf lauf;
+    QSet<int> xe, ye;
+    for (uint32_t saat = 0; saat < 3000; ++saat) {
+        lauf.zielZiehen(-9, 9, 0, 3, saat);
+        QVERIFY(lauf.Ziel_X >= -9 && lauf.Ziel_X <= 9);
+        QVERIFY(lauf.Ziel_Y >= 0 && lauf.Ziel_Y <= 3);
+        xe << lauf.Ziel_X;
+        ye << lauf.Ziel_Y;
+    }
+    QCOMPARE(xe.size(), 19);
+    QCOMPARE(ye.size(), 4);
+    // The same seed draws the same point.
+    lauf.zielZiehen(-9, 9, 0, 3, 42);
+    const int x = lauf.Ziel_X, y = lauf.Ziel_Y;
+    lauf.zielZiehen(-9, 9, 0, 3, 42);
+    QCOMPARE(QPoint(lauf.Ziel_X, lauf.Ziel_Y), QPoint(x, y));
+}
+
+void TestExercise::laufzeitInGanzenSekundenHalbeZurGeraden()
+{
+    const struct { int64_t start, jetzt, sekunden; } faelle[] = {
+        {1000, 3500, 2}, {1000, 4500, 4}, {0, 499, 0}, {0, 1501, 2}, {5'000'000'000LL, 5'000'060'000LL, 60}};
+    for (const auto &f : faelle) {
+        Lauf lauf;
+        lauf.Startzeit = f.start;
+        lauf.zeitNehmen(f.jetzt);
+        QCOMPARE(lauf.Startzeit, f.sekunden);
+    }
+}
 
 void TestExercise::winkelstrahlSenkrechtBisZumUnterenRand()
 {

@@ -232,7 +232,7 @@ void TestScore::punkteBerechnen()
     z->Versuche = uint16_t(versuche);
     z->Startzeit = sekunden;
 
-    QCOMPARE(::punkteBerechnen(*z), punkte);
+    QCOMPARE(::punkteBerechnen(*z, z->MaxVersuche), punkte);
     QCOMPARE(int(z->Versuche), versucheDanach);
     QCOMPARE(int(z->Treffer), 0);
     QCOMPARE(z->Startzeit, qint64(0));

@@ -6,10 +6,9 @@
 #include "app/programm.h"
 #include "view/markierung.h"
 #include "testhilfe.h"
-#include "view/abbildung.h"
+#include "view/ansicht.h"
 #include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
-#include "view/zoom.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,7 +53,7 @@ std::unique_ptr<Uebungszustand> bunterZustand()
 std::unique_ptr<Uebungszustand> zehnerZustand()
 {
     auto z = bunterZustand();
-    bereichAbbilden(*z, 0, 9, 0, 9, 250, 250);
+    z->abbilden(0, 9, 0, 9, 250, 250, z->Achsenskalierung);
     return z;
 }
 
@@ -62,7 +61,7 @@ QImage gezeichnet(const Uebungszustand &z, int breite = 250, int hoehe = 250)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::black); // a fresh, foreign picture: the fill has to reach all of it
-    koordinatensystemZeichnen(bild, z, hoehe);
+    koordinatensystemZeichnen(bild, z, z, hoehe);
     return bild;
 }
 
@@ -100,6 +99,7 @@ private slots:
     void gezoomteAbbildungVerschiebtDenGanzenBereich();
     void angeklickterPunkt_data();
     void angeklickterPunkt();
+    void nurPunkteImBereichSindAntworten();
 
     // Drawing
     void schrittweiten_data();
@@ -161,7 +161,7 @@ void TestView::abbildungSetztPixelDerPunkte()
     QFETCH(QList<int>, punkte);
     auto z = std::make_unique<Uebungszustand>();
     z->Achsenskalierung = gleicheSkala;
-    bereichAbbilden(*z, bereich[0], bereich[1], bereich[2], bereich[3], groesse.width(), groesse.height());
+    z->abbilden(bereich[0], bereich[1], bereich[2], bereich[3], groesse.width(), groesse.height(), z->Achsenskalierung);
     for (int i = 0; i < punkte.size(); i += 4) {
         const Punktinfo &p = z->Punkte(punkte[i], punkte[i + 1]);
         QCOMPARE(QPoint(p.Pixel_X, p.Pixel_Y), QPoint(punkte[i + 2], punkte[i + 3]));
@@ -171,9 +171,9 @@ void TestView::abbildungSetztPixelDerPunkte()
 void TestView::bereichswechselLoeschtAltePixelUndSetztAnsicht()
 {
     auto z = std::make_unique<Uebungszustand>();
-    bereichAbbilden(*z, -49, 49, -49, 49, 630, 470);
-    ansichtAbbilden(*z, 0, 0, 10, 10, 630, 470);
-    bereichAbbilden(*z, 0, 9, 0, 9, 630, 470);
+    z->abbilden(-49, 49, -49, 49, 630, 470, z->Achsenskalierung);
+    z->zoomen(0, 0, 10, 10, 630, 470, z->Achsenskalierung);
+    z->abbilden(0, 9, 0, 9, 630, 470, z->Achsenskalierung);
     // Points left over from the wider range carry no position any more.
     QCOMPARE(z->Punkte(-49, -49).Pixel_X, 0);
     QCOMPARE(z->Punkte(20, 20).Pixel_Y, 0);
@@ -181,10 +181,10 @@ void TestView::bereichswechselLoeschtAltePixelUndSetztAnsicht()
              (QList<int>{0, 9, 0, 9}));
     // The whole range as a "zoom" is the same mapping.
     auto ganz = std::make_unique<Uebungszustand>();
-    bereichAbbilden(*ganz, -19, 19, -9, 9, 617, 433);
+    ganz->abbilden(-19, 19, -9, 9, 617, 433, ganz->Achsenskalierung);
     auto gezoomt = std::make_unique<Uebungszustand>(*ganz);
-    ansichtAbbilden(*gezoomt, -5, -5, 5, 5, 617, 433);
-    ansichtAbbilden(*gezoomt, -19, -9, 19, 9, 617, 433);
+    gezoomt->zoomen(-5, -5, 5, 5, 617, 433, gezoomt->Achsenskalierung);
+    gezoomt->zoomen(-19, -9, 19, 9, 617, 433, gezoomt->Achsenskalierung);
     for (int x = -19; x <= 19; ++x)
         for (int y = -9; y <= 9; ++y) {
             QCOMPARE(gezoomt->Punkte(x, y).Pixel_X, ganz->Punkte(x, y).Pixel_X);
@@ -195,8 +195,8 @@ void TestView::bereichswechselLoeschtAltePixelUndSetztAnsicht()
 void TestView::gezoomteAbbildungVerschiebtDenGanzenBereich()
 {
     auto z = std::make_unique<Uebungszustand>();
-    bereichAbbilden(*z, 0, 9, 0, 9, 630, 470);
-    ansichtAbbilden(*z, 2, 3, 6, 7, 630, 470);
+    z->abbilden(0, 9, 0, 9, 630, 470, z->Achsenskalierung);
+    z->zoomen(2, 3, 6, 7, 630, 470, z->Achsenskalierung);
     // 140 and 100 pixels per unit; Ox = 35 − 2·140 = −245, Oy = 3·100 + 435 = 735.
     QCOMPARE(z->Skala_X, 140.0);
     QCOMPARE(z->Skala_Y, 100.0);
@@ -237,10 +237,23 @@ void TestView::angeklickterPunkt()
     QFETCH(QPoint, punkt);
     auto z = zehnerZustand();
     if (!ansicht.isEmpty())
-        ansichtAbbilden(*z, ansicht[0], ansicht[1], ansicht[2], ansicht[3], 250, 250);
-    int x = 0, y = 0;
-    koordinateAngeklickt(*z, pixel.x(), pixel.y(), x, y);
-    QCOMPARE(QPoint(x, y), punkt);
+        z->zoomen(ansicht[0], ansicht[1], ansicht[2], ansicht[3], 250, 250, z->Achsenskalierung);
+    const Gitterpunkt p = z->angeklickt(pixel.x(), pixel.y());
+    QCOMPARE(QPoint(p.x, p.y), punkt);
+}
+
+// A click or typed guess counts only inside the range, edges included.
+void TestView::nurPunkteImBereichSindAntworten()
+{
+    Ansicht a;
+    a.abbilden(-9, 9, 0, 5, 250, 250, false);
+    const struct { int x, y; bool drin; } faelle[] = {
+        {-9, 0, true}, {9, 5, true}, {0, 3, true}, {-10, 0, false}, {10, 0, false}, {0, -1, false}, {0, 6, false},
+        {Kein_Punkt, 0, false}};
+    for (const auto &f : faelle)
+        QCOMPARE(a.imBereich(f.x, f.y), f.drin);
+    QVERIFY(a.bereichGesetzt());
+    QVERIFY(!Ansicht().bereichGesetzt());
 }
 
 // ---- Drawing ----------------------------------------------------------------------------
@@ -331,7 +344,7 @@ void TestView::achsenNebenDerAnsichtWennNullFehlt()
 {
     auto z = zehnerZustand();
     // View 2..6 × 0..4: 45 pixels per unit, Pixel_X(2) = 35, Pixel_Y(0) = 215, Pixel_Y(4) = 35.
-    ansichtAbbilden(*z, 2, 0, 6, 4, 250, 250);
+    z->zoomen(2, 0, 6, 4, 250, 250, z->Achsenskalierung);
     QImage bild = gezeichnet(*z);
     const QRgb achse = rgb(Rot), schrift = rgb(Blau);
     // The vertical axis stands 7 pixels left of the first column.
@@ -342,7 +355,7 @@ void TestView::achsenNebenDerAnsichtWennNullFehlt()
     QVERIFY(anzahl(bild, QRect(16, 209, 7, 14), schrift) > 0);
 
     // View 2..6 × 3..7: now the horizontal axis also moves, 7 pixels below the bottom row.
-    ansichtAbbilden(*z, 2, 3, 6, 7, 250, 250);
+    z->zoomen(2, 3, 6, 7, 250, 250, z->Achsenskalierung);
     bild = gezeichnet(*z);
     QCOMPARE(bild.pixel(28, 100), achse);
     QCOMPARE(bild.pixel(35, 222), achse);
@@ -357,7 +370,7 @@ void TestView::gitterNurAufStrichvielfachen()
     // Range −49..49 in 560 × 560: 5 pixels per unit, Pixel_X = 280 + 5x, Pixel_Y = 280 − 5y;
     // ticks every 5 units, so grid points only there.
     auto z = bunterZustand();
-    bereichAbbilden(*z, -49, 49, -49, 49, 560, 560);
+    z->abbilden(-49, 49, -49, 49, 560, 560, z->Achsenskalierung);
     QImage bild = gezeichnet(*z, 560, 560);
     const QRgb gitter = rgb(Gruen), achse = rgb(Rot), hinten = rgb(Weiss);
     QCOMPARE(bild.pixel(305, 255), gitter); // (5, 5)
@@ -379,8 +392,8 @@ void TestView::ohneAusdehnungNurHintergrund()
     auto z = bunterZustand(); // no range set yet: 0..0
     QImage bild = gezeichnet(*z);
     QCOMPARE(anzahl(bild, bild.rect(), rgb(Weiss)), 250 * 250);
-    bereichAbbilden(*z, 0, 9, 0, 9, 250, 250);
-    ansichtAbbilden(*z, 3, 0, 3, 9, 250, 250);
+    z->abbilden(0, 9, 0, 9, 250, 250, z->Achsenskalierung);
+    z->zoomen(3, 0, 3, 9, 250, 250, z->Achsenskalierung);
     bild = gezeichnet(*z);
     QCOMPARE(anzahl(bild, bild.rect(), rgb(Weiss)), 250 * 250);
 }
@@ -451,9 +464,9 @@ void TestView::zoomziel()
     QFETCH(int, richtung);
     QFETCH(QList<int>, ergebnis);
     auto z = std::make_unique<Uebungszustand>();
-    bereichAbbilden(*z, 0, 99, 0, 99, 565, 565);
-    ansichtAbbilden(*z, ansicht[0], ansicht[1], ansicht[2], ansicht[3], 565, 565);
-    const Zoomansicht neu = zoomBerechnen(*z, ecken[0], ecken[1], ecken[2], ecken[3], richtung);
+    z->abbilden(0, 99, 0, 99, 565, 565, z->Achsenskalierung);
+    z->zoomen(ansicht[0], ansicht[1], ansicht[2], ansicht[3], 565, 565, z->Achsenskalierung);
+    const Zoomansicht neu = z->zoomziel(ecken[0], ecken[1], ecken[2], ecken[3], richtung);
     QCOMPARE((QList<int>{neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde}), ergebnis);
 }
 

@@ -1,8 +1,8 @@
 #include "view/koordinatensystem.h"
 
-#include "base/uebungszustand.h"
+#include "base/einstellungswerte.h"
+#include "view/ansicht.h"
 #include "view/markierung.h"
-#include "view/abbildung.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -122,24 +122,24 @@ QFont beschriftungsschrift()
     return schrift;
 }
 
-void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe)
+void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe)
 {
     if (bild.isNull())
         return;
     if (!hat32Bit(bild))
         bild = bild.convertToFormat(QImage::Format_RGB32);
-    fuellen(bild, 0, 0, z.Hintergrundfarbe.aufloesen().rgb());
+    fuellen(bild, 0, 0, werte.Hintergrundfarbe.aufloesen().rgb());
 
-    const int vxB = z.Ansicht_X_Begin, vxE = z.Ansicht_X_Ende, vyB = z.Ansicht_Y_Begin, vyE = z.Ansicht_Y_Ende;
+    const int vxB = ansicht.Ansicht_X_Begin, vxE = ansicht.Ansicht_X_Ende, vyB = ansicht.Ansicht_Y_Begin, vyE = ansicht.Ansicht_Y_Ende;
     if (vxE == vxB || vyE == vyB)
         return;
     const Schritte sx = schritte(vxE - vxB), sy = schritte(vyE - vyB);
-    const QRgb achse = z.Achsenfarbe.aufloesen().rgb();
-    auto P = [&z](int x, int y) -> const Punktinfo & { return z.Punkte(x, y); };
+    const QRgb achse = werte.Achsenfarbe.aufloesen().rgb();
+    auto P = [&ansicht](int x, int y) -> const Punktinfo & { return ansicht.Punkte(x, y); };
 
     QPainter maler(&bild);
     maler.setFont(beschriftungsschrift());
-    maler.setPen(z.Achsenbeschriftungsfarbe.aufloesen());
+    maler.setPen(werte.Achsenbeschriftungsfarbe.aufloesen());
     const int oberlaenge = maler.fontMetrics().ascent();
     auto text = [&](int links, int oben, int wert) {
         maler.drawText(QPoint(links, oben + oberlaenge), QString::number(wert));
@@ -190,8 +190,8 @@ void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe)
     }
     maler.end();
 
-    if (z.Gitter && z.Skala_X != 0.0 && z.Skala_Y != 0.0) {
-        QRgb gitter = z.Gitterpunktfarbe.aufloesen().rgb();
+    if (werte.Gitter && ansicht.Skala_X != 0.0 && ansicht.Skala_Y != 0.0) {
+        QRgb gitter = werte.Gitterpunktfarbe.aufloesen().rgb();
         for (int x = vxB; x <= vxE; ++x) {
             if (x % sx.strich != 0)
                 continue;
@@ -202,7 +202,8 @@ void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe)
     }
 }
 
-void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Uebungszustand &z)
+void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Ansicht &ansicht,
+                                const Einstellungswerte &werte)
 {
     if (anzeigebild.isNull())
         return;
@@ -210,7 +211,7 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
     const int breite = gleichesFormat ? std::min(anzeigebild.width(), koordinatenbild.width()) : 0;
     const int hoehe = gleichesFormat ? std::min(anzeigebild.height(), koordinatenbild.height()) : 0;
     if (breite < anzeigebild.width() || hoehe < anzeigebild.height())
-        anzeigebild.fill(z.Hintergrundfarbe.aufloesen());
+        anzeigebild.fill(werte.Hintergrundfarbe.aufloesen());
     const std::size_t bytes = std::size_t(breite) * std::size_t(anzeigebild.depth() / 8);
     if (breite == anzeigebild.width() && anzeigebild.bytesPerLine() == koordinatenbild.bytesPerLine()) {
         // One block: large copies bypass the cache, row by row they would not.
@@ -221,19 +222,19 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
     }
 
     bool gibtMarkierungen = false;
-    for (int x = z.X_Begin; x <= z.X_Ende && !gibtMarkierungen; ++x)
-        for (int y = z.Y_Begin; y <= z.Y_Ende; ++y)
-            if (z.Punkte(x, y).Markiert) {
+    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende && !gibtMarkierungen; ++x)
+        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
+            if (ansicht.Punkte(x, y).Markiert) {
                 gibtMarkierungen = true;
                 break;
             }
     if (!gibtMarkierungen)
         return;
     QPainter maler(&anzeigebild);
-    const QColor farbe = z.Markierungsfarbe.aufloesen();
-    for (int x = z.X_Begin; x <= z.X_Ende; ++x)
-        for (int y = z.Y_Begin; y <= z.Y_Ende; ++y) {
-            const Punktinfo &p = z.Punkte(x, y);
+    const QColor farbe = werte.Markierungsfarbe.aufloesen();
+    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
+        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
+            const Punktinfo &p = ansicht.Punkte(x, y);
             if (p.Markiert)
                 markierungZeichnen(maler, p.Pixel_X, p.Pixel_Y, farbe);
         }

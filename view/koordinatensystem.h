@@ -3,7 +3,8 @@
 #include <QFont>
 #include <QImage>
 
-struct Uebungszustand;
+struct Ansicht;
+struct Einstellungswerte;
 
 /// Tick and label distance of one axis, grid units.
 struct Schritte
@@ -27,13 +28,14 @@ void linie(QImage &bild, int x0, int y0, int x1, int y1, QRgb farbe);
 /// background and the picture is the same on every machine.
 QFont beschriftungsschrift();
 
-/// Draws the coordinate system of the current view of `z` (background, axes with arrow heads,
-/// ticks, labels, grid points) into `bild` (32-bit), using only the pixel positions stored in
-/// `z.Punkte`. `hoehe` is the height of the drawing area in pixels; the vertical axis starts
+/// Draws the coordinate system of the current view of `ansicht` (background, axes with arrow heads,
+/// ticks, labels, grid points) in the colours of `werte` into `bild` (32-bit), using only the
+/// pixel positions stored in `ansicht.Punkte`. `hoehe` is the height of the drawing area in pixels; the vertical axis starts
 /// 35 pixels above its bottom edge.
-void koordinatensystemZeichnen(QImage &bild, const Uebungszustand &z, int hoehe);
+void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe);
 
 /// Rebuilds the composition picture: `koordinatenbild` copied into `anzeigebild` from (0, 0)
 /// (the rest, if any, in the background colour), then a marker in `Markierungsfarbe` on every
 /// marked point of the range.
-void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Uebungszustand &z);
+void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Ansicht &ansicht,
+                                const Einstellungswerte &werte);

@@ -1,8 +1,5 @@
-#include "view/zoom.h"
-
 #include "base/runden.h"
-#include "base/uebungszustand.h"
-#include "view/abbildung.h"
+#include "view/ansicht.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,32 +47,32 @@ void begrenzen(int &a1, int &a2, int begin, int ende)
 
 } // namespace
 
-Zoomansicht zoomBerechnen(const Uebungszustand &z, int x1, int y1, int x2, int y2, int zoomrichtung)
+Zoomansicht Ansicht::zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) const
 {
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    const int vxB = z.Ansicht_X_Begin, vxE = z.Ansicht_X_Ende, vyB = z.Ansicht_Y_Begin, vyE = z.Ansicht_Y_Ende;
+    const int vxB = Ansicht_X_Begin, vxE = Ansicht_X_Ende, vyB = Ansicht_Y_Begin, vyE = Ansicht_Y_Ende;
 
     const int geklicktX = x1;
     if (x1 == x2) {
-        const long double breite = z.Punkte(vxE, vyE).Pixel_X - z.Punkte(vxB, vyE).Pixel_X;
-        const long double f = breite != 0 ? (z.Punkte(x1, y1).Pixel_X - z.Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
-        klickzoom(x1, x2, vxB, vxE, geklicktX, f, z.X_Ende - z.X_Begin, zoomrichtung);
+        const long double breite = Punkte(vxE, vyE).Pixel_X - Punkte(vxB, vyE).Pixel_X;
+        const long double f = breite != 0 ? (Punkte(x1, y1).Pixel_X - Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
+        klickzoom(x1, x2, vxB, vxE, geklicktX, f, X_Ende - X_Begin, zoomrichtung);
     }
     if (y1 == y2) {
         // The clicked point itself: x1 may have moved out of the range by now, where no
         // point has a position.
-        const long double hoehe = z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(vxB, vyE).Pixel_Y;
+        const long double hoehe = Punkte(vxB, vyB).Pixel_Y - Punkte(vxB, vyE).Pixel_Y;
         const long double g =
-            hoehe != 0 ? (z.Punkte(vxB, vyB).Pixel_Y - z.Punkte(geklicktX, y1).Pixel_Y) / hoehe : 0.5L;
-        klickzoom(y1, y2, vyB, vyE, y1, g, z.Y_Ende - z.Y_Begin, zoomrichtung);
+            hoehe != 0 ? (Punkte(vxB, vyB).Pixel_Y - Punkte(geklicktX, y1).Pixel_Y) / hoehe : 0.5L;
+        klickzoom(y1, y2, vyB, vyE, y1, g, Y_Ende - Y_Begin, zoomrichtung);
     }
     // A click zoom out near the range's edge overshoots it, and a click just outside the
     // view can pull the view past the range's end: clamp after ordering so the view never
     // leaves the range nor collapses.
-    begrenzen(x1, x2, z.X_Begin, z.X_Ende);
-    begrenzen(y1, y2, z.Y_Begin, z.Y_Ende);
+    begrenzen(x1, x2, X_Begin, X_Ende);
+    begrenzen(y1, y2, Y_Begin, Y_Ende);
     return {x1, y1, x2, y2};
 }

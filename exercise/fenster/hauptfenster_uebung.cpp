@@ -4,7 +4,6 @@
 #include "app/anzeige.h"
 #include "base/bereiche.h"
 #include "base/fenster/meldung.h"
-#include "base/runden.h"
 #include "exercise/eingabe.h"
 #include "exercise/hinweistexte.h"
 #include "score/fenster/highscore.h"
@@ -29,23 +28,12 @@ int64_t tickMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-/// Whole seconds since `startMs` (a `tickMs()` value), halves to even.
-int64_t vergangeneSekunden(int64_t startMs)
-{
-    return static_cast<int64_t>(runden(static_cast<long double>(tickMs() - startMs) / 1000.0L));
-}
-
 /// Puts the focus into a coordinate field with its text selected, so the next key
 /// replaces an old value (such as the initial "0") instead of adding to it.
 void fokusAuf(QLineEdit *feld)
 {
     feld->setFocus();
     feld->selectAll();
-}
-
-bool imBereich(int wert, int begin, int ende)
-{
-    return wert >= begin && wert <= ende;
 }
 
 } // namespace
@@ -56,18 +44,19 @@ void THauptfenster::zielZiehen()
 {
     // Seeded anew for every target; nanoseconds, so two targets drawn in quick succession
     // still differ.
-    m_zufall.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int> xWahl(0, std::max(0, m_z.X_Ende - m_z.X_Begin));
-    m_z.Ziel_X = m_z.X_Begin + xWahl(m_zufall);
-    std::uniform_int_distribution<int> yWahl(0, std::max(0, m_z.Y_Ende - m_z.Y_Begin));
-    m_z.Ziel_Y = m_z.Y_Begin + yWahl(m_zufall);
+    const auto saat = static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    m_z.zielZiehen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende, saat);
 }
 
 void THauptfenster::textfeldSetzen(const QStringList &zeilen)
 {
-    m_textfeldZeilen = zeilen;
-    Textfeld->setPlainText(zeilen.join(QLatin1Char('\n')));
+    m_z.Zeilen = zeilen;
+    textfeldZeigen();
+}
+
+void THauptfenster::textfeldZeigen()
+{
+    Textfeld->setPlainText(m_z.Zeilen.join(QLatin1Char('\n')));
     QTextCursor cursor(Textfeld->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat mitte;
@@ -77,11 +66,8 @@ void THauptfenster::textfeldSetzen(const QStringList &zeilen)
 
 void THauptfenster::textfeldZeileErsetzen(int index, const QString &zeile)
 {
-    QStringList zeilen = m_textfeldZeilen;
-    while (zeilen.size() <= index)
-        zeilen.append(QString());
-    zeilen[index] = zeile;
-    textfeldSetzen(zeilen);
+    m_z.zeileErsetzen(index, zeile);
+    textfeldZeigen();
 }
 
 void THauptfenster::Spiel_initalisieren(Spielart Art)
@@ -97,12 +83,8 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
     // Markers and marked guesses of the previous run go.
     m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
     zielZiehen();
-    m_z.Hilfe_benutzt = false;
-    m_z.Hilfe_an = false;
+    m_z.zuruecksetzen();
     Hilfslinien_zeigen->setEnabled(true);
-    m_z.Versuche = 0;
-    m_z.Treffer = 0;
-    m_z.Spiel_aktiv = true;
 
     const Spielart art = Art != Spielart{} ? Art : m_z.Spielart;
     const Spielarttexte texte = spielarttexte(art);
@@ -223,22 +205,17 @@ bool THauptfenster::pauseImLauf(uint32_t ms)
 
 void THauptfenster::protokollEintragen(const QString &zeile)
 {
-    // The first wrong guess replaces the explanation by the log; then the latest 9 lines.
-    QStringList zeilen = m_textfeldZeilen;
-    if (m_z.Versuche == 1) {
-        zeilen.clear();
+    // The first wrong guess replaces the explanation by the log, under its column heading.
+    if (m_z.Versuche == 1)
         TextTitel->setText(spaltenkopf(m_z.Spielart));
-    }
-    zeilen.append(zeile);
-    if (m_z.Versuche >= 10)
-        zeilen.removeFirst();
-    textfeldSetzen(zeilen);
+    m_z.protokollEintragen(zeile);
+    textfeldZeigen();
 }
 
 void THauptfenster::laufBeenden(bool zeitGenommen)
 {
     if (!zeitGenommen)
-        m_z.Startzeit = vergangeneSekunden(m_z.Startzeit);
+        m_z.zeitNehmen(tickMs());
     if (fenster().Highscore) {
         fenster().Highscore->Highscore_auswerten(m_z.Spielart);
     } else {
@@ -271,7 +248,7 @@ void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
     m_z.Beschaeftigt = true;
     int x = Kein_Punkt, y = Kein_Punkt;
     Koordinate_angeklickt(X, Y, x, y);
-    if (imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)) {
+    if (m_z.imBereich(x, y)) {
         switch (m_z.Spielart) {
         case Spielart::Punkt_anklicken:
             antwortAnklicken(x, y);
@@ -296,8 +273,8 @@ void THauptfenster::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
 void THauptfenster::antwortAnklicken(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
-    m_z.Versuche += 1;
-    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
+    if (urteil.treffer) {
         Panel3->setText(QStringLiteral("Richtig"));
         if (m_z.Hilfe_an) {
             // The target carries its lasting help marker; it goes now.
@@ -314,8 +291,7 @@ void THauptfenster::antwortAnklicken(int x, int y)
             m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
             AnzeigePaint();
         }
-        m_z.Treffer += 1;
-        if (m_z.Versuche < m_z.MaxVersuche) {
+        if (!urteil.ende) {
             zielZiehen();
             Punkt->setText(punkttext(m_z.Ziel_X, m_z.Ziel_Y));
             Panel3->setText(treffertext(m_z.Treffer));
@@ -330,7 +306,7 @@ void THauptfenster::antwortAnklicken(int x, int y)
         Panel3->setText(treffertext(m_z.Treffer));
     }
 
-    if (m_z.Versuche >= m_z.MaxVersuche) {
+    if (urteil.ende) {
         // The last target is shown for a moment before the evaluation.
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = true;
         AnzeigePaint();
@@ -353,8 +329,8 @@ void THauptfenster::versteckterPunktGefunden()
 void THauptfenster::antwortWinkel(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
-    m_z.Versuche += 1;
-    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
+    if (urteil.treffer) {
         versteckterPunktGefunden();
         return;
     }
@@ -368,9 +344,9 @@ void THauptfenster::antwortWinkel(int x, int y)
     AnzeigePaint();
     protokollEintragen(zeile);
 
-    if (m_z.Versuche >= m_z.MaxVersuche) {
+    if (urteil.ende) {
         // The time is taken before the hidden point is revealed.
-        m_z.Startzeit = vergangeneSekunden(m_z.Startzeit);
+        m_z.zeitNehmen(tickMs());
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
         AnzeigePaint();
         if (!pauseImLauf(1000))
@@ -382,12 +358,12 @@ void THauptfenster::antwortWinkel(int x, int y)
 void THauptfenster::antwortEntfernung(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
-    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
+    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
+    if (urteil.treffer) {
         versteckterPunktGefunden();
         return;
     }
     Panel3->setText(QStringLiteral("Falsch"));
-    m_z.Versuche += 1;
     Markierung_anzeigen(x, y, farbe, -1);
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
@@ -395,28 +371,26 @@ void THauptfenster::antwortEntfernung(int x, int y)
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Entfernung(x, y);
     AnzeigePaint();
-    if (m_z.Versuche >= m_z.MaxVersuche)
+    if (urteil.ende)
         laufBeenden();
 }
 
 void THauptfenster::antwortSektor(int x, int y)
 {
     const Farbe &farbe = m_z.Markierungsfarbe;
-    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
-        // The hit is not a guess: `Versuchspunkte` keeps the wrong guesses only.
+    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
+    if (urteil.treffer) {
         versteckterPunktGefunden();
         return;
     }
     Panel3->setText(QStringLiteral("Falsch"));
-    m_z.Versuche += 1;
-    m_z.Versuchspunkte.setzen(m_z.Versuche, {x, y});
     Markierung_anzeigen(x, y, farbe, -1);
     Panel3->setText(versuchstext(m_z.Versuche));
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Sektor(x, y);
     AnzeigePaint();
     protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Sektor, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
-    if (m_z.Versuche >= m_z.MaxVersuche)
+    if (urteil.ende)
         laufBeenden();
 }
 
@@ -467,8 +441,7 @@ void THauptfenster::Y_KoordinateKeyPress(QChar Key)
     }
     // A typed guess outside the range has no grid cell; judging it as a click would
     // credit some other point. It is refused like a value beyond the table.
-    if (istSuchspiel(m_z.Spielart)
-        && !(imBereich(x, m_z.X_Begin, m_z.X_Ende) && imBereich(y, m_z.Y_Begin, m_z.Y_Ende)))
+    if (istSuchspiel(m_z.Spielart) && !m_z.imBereich(x, y))
         return;
     fokusAuf(x_Koordinate);
     // In zoom mode a press opens a rubber band, and a typed guess has no release to close
@@ -484,8 +457,8 @@ void THauptfenster::antwortEingegeben()
 {
     const int x = feldwert(x_Koordinate->text(), 0);
     const int y = feldwert(Y_Koordinate->text(), 0);
-    if (x == m_z.Ziel_X && y == m_z.Ziel_Y) {
-        m_z.Versuche += 1;
+    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
+    if (urteil.treffer) {
         // The flag goes first, so the repaint really takes the marker away.
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
@@ -496,10 +469,9 @@ void THauptfenster::antwortEingegeben()
         if (m_z.Ansicht_X_Begin != m_z.X_Begin || m_z.Ansicht_X_Ende != m_z.X_Ende
             || m_z.Ansicht_Y_Begin != m_z.Y_Begin || m_z.Ansicht_Y_Ende != m_z.Y_Ende)
             Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
-        m_z.Treffer += 1;
         x_Koordinate->clear();
         Y_Koordinate->clear();
-        if (m_z.Versuche >= m_z.MaxVersuche) {
+        if (urteil.ende) {
             laufBeenden();
             return;
         }
@@ -514,7 +486,6 @@ void THauptfenster::antwortEingegeben()
         return;
     }
 
-    m_z.Versuche += 1;
     Panel3->setText(QStringLiteral("Falsch"));
     if (!pauseImLauf(1000))
         return;
@@ -522,7 +493,7 @@ void THauptfenster::antwortEingegeben()
     x_Koordinate->clear();
     Y_Koordinate->clear();
     fokusAuf(x_Koordinate);
-    if (m_z.Versuche >= m_z.MaxVersuche)
+    if (urteil.ende)
         laufBeenden();
     else
         textfeldZeileErsetzen(1, aufgabenzeile(m_z.Versuche));

@@ -112,7 +112,8 @@ QWidget *THighscore::meldungsbesitzer()
 
 int THighscore::Punkte_berechnen()
 {
-    return punkteBerechnen(m_hauptfenster.zustand());
+    Uebungszustand &z = m_hauptfenster.zustand();
+    return punkteBerechnen(z, z.MaxVersuche);
 }
 
 void THighscore::Highscore_auswerten(Spielart art)

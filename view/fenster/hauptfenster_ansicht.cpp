@@ -2,10 +2,8 @@
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "base/bereiche.h"
-#include "view/abbildung.h"
 #include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
-#include "view/zoom.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,7 +25,7 @@ bool zeigtCursor(const QWidget *w, const QCursor &c)
 
 void THauptfenster::Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t yBegin, int32_t yEnde)
 {
-    bereichAbbilden(m_z, xBegin, xEnde, yBegin, yEnde, Anzeige->width(), Anzeige->height());
+    m_z.abbilden(xBegin, xEnde, yBegin, yEnde, Anzeige->width(), Anzeige->height(), m_z.Achsenskalierung);
     Koordinatensystem_zeichnen();
 }
 
@@ -64,7 +62,9 @@ void THauptfenster::Bereich_x_xClick()
 
 void THauptfenster::Koordinate_angeklickt(int X, int Y, int &x, int &y) const
 {
-    koordinateAngeklickt(m_z, X, Y, x, y);
+    const Gitterpunkt p = m_z.angeklickt(X, Y);
+    x = p.x;
+    y = p.y;
 }
 
 // ---- Drawing ------------------------------------------------------------------------
@@ -88,7 +88,7 @@ void THauptfenster::Koordinatensystem_zeichnen()
     // Start from a blank picture: the fill only reaches what is connected to the corner, so
     // after a colour change the inside of a "0" or "8" would keep the old background.
     Fenster_loeschen();
-    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z.Anzeigebild.isNull() ? Anzeige->height()
+    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z, m_z.Anzeigebild.isNull() ? Anzeige->height()
                                                                                 : m_z.Anzeigebild.height());
 }
 
@@ -100,7 +100,7 @@ void THauptfenster::AnzeigePaint()
         p.setColor(QPalette::Window, hintergrund);
         Anzeige->setPalette(p);
     }
-    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z);
+    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z);
     Hilfslinien_zeichnen();
     Anzeige->update();
     // Lets the picture reach the screen at once. Not while the window is still being shown:
@@ -175,7 +175,8 @@ void THauptfenster::GesamtansichtClick()
 
 void THauptfenster::Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde)
 {
-    ansichtAbbilden(m_z, vxBegin, vyBegin, vxEnde, vyEnde, m_z.Anzeigebild.width(), m_z.Anzeigebild.height());
+    m_z.zoomen(vxBegin, vyBegin, vxEnde, vyEnde, m_z.Anzeigebild.width(), m_z.Anzeigebild.height(),
+               m_z.Achsenskalierung);
     Koordinatensystem_zeichnen();
     AnzeigePaint();
 }
@@ -202,7 +203,7 @@ void THauptfenster::AnzeigeMouseUp(Qt::MouseButton, Qt::KeyboardModifiers shift,
     Koordinate_angeklickt(m_z.Gummiband.EndeX, m_z.Gummiband.EndeY, x2, y2);
     if (shift & Qt::ShiftModifier)
         m_z.Zoomrichtung = -1;
-    const Zoomansicht neu = zoomBerechnen(m_z, x1, y1, x2, y2, m_z.Zoomrichtung);
+    const Zoomansicht neu = m_z.zoomziel(x1, y1, x2, y2, m_z.Zoomrichtung);
     Zoomen(neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde);
     m_z.Gummiband_aktiv = false;
 }
