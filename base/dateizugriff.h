@@ -16,8 +16,8 @@
 /// Every change is one locked read–change–replace (`aendern`). The lock is a kernel record
 /// lock on the data file itself: the kernel drops it when its holder dies, it reaches other
 /// PCs through network folders that support locks, and it is never broken because of its age
-/// or a clock. Nothing else is created in the folder, so a user who may write a file but not
-/// its folder (pupils and the shared highscore file) can save too.
+/// or a clock. No lock file is needed beside it, so a user who may write a file but not its
+/// folder (pupils and the shared highscore file) can save too.
 namespace Dateizugriff {
 
 /// How long a change waits for another program's lock, in milliseconds.
