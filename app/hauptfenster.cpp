@@ -338,7 +338,7 @@ void THauptfenster::werkzeugleisteAnlegen()
     setContextMenuPolicy(Qt::NoContextMenu);
 
     // Order and separators of the tool bar; 0 is a separator, the rest are `ToolButton` numbers.
-    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 12, 11, 0, 10, 8, 9, 0, 6, 7};
+    const int reihenfolge[] = {15, 13, 0, 1, 2, 3, 4, 5, 0, 11, 12, 0, 10, 8, 9, 0, 6, 7};
     for (int nummer : reihenfolge) {
         if (nummer == 0) {
             ToolBar->addSeparator();
@@ -373,6 +373,8 @@ QToolButton *THauptfenster::ToolButton(int nummer) const
 void THauptfenster::seitenleisteAnlegen()
 {
     auto *mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Hauptflaeche"));
+    mitte->setAutoFillBackground(true); // in the background colour, as `AnzeigePaint` sets it
     auto *zeile = new QHBoxLayout(mitte);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(0);
@@ -382,6 +384,11 @@ void THauptfenster::seitenleisteAnlegen()
 
     Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
     Panel1->setFixedWidth(Seitenleistenbreite);
+    // The side panel keeps the standard face while the window takes the background colour.
+    QPalette flaeche = Panel1->palette();
+    flaeche.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Panel1->setPalette(flaeche);
+    Panel1->setAutoFillBackground(true);
     zeile->addWidget(Panel1);
     auto *spalte = new QVBoxLayout(Panel1);
     spalte->setContentsMargins(2, 2, 2, 2);
@@ -531,6 +538,10 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
             zeichen = QChar(13);
         else if (!taste->text().isEmpty() && taste->text().at(0).isPrint())
             zeichen = taste->text().at(0).toUpper();
+        // Deleting keys clean the field as well, and then delete as usual.
+        const bool loeschtaste = taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete;
+        if (loeschtaste)
+            zeichen = QChar(taste->key() == Qt::Key_Backspace ? 8 : 127);
         if (!zeichen.isNull()) {
             if (watched == x_Koordinate)
                 x_KoordinateKeyPress(zeichen);
@@ -538,6 +549,8 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
                 Y_KoordinateKeyPress(zeichen);
             if (zeichen == QChar(13))
                 return true;
+            if (loeschtaste)
+                return QMainWindow::eventFilter(watched, event);
             // The field inserts the character itself, in capitals.
             auto *feld = static_cast<QLineEdit *>(watched);
             if (feld->isEnabled() && feld->isVisible() && !feld->isReadOnly())

@@ -146,9 +146,11 @@ void eingabelinienZeichnen(QImage &bild, QPoint pixel, const QColor &farbe)
 {
     const int W = bild.width();
     const int H = bild.height();
-    Stift stift(bild, farbe);
+    // Each dash filled as a 10-pixel strip: lines leave out their end pixel only through a
+    // clip, which the painter does not take up again once switched off between lines.
+    QPainter painter(&bild);
     for (int i = 0; i <= W / 20; ++i)
-        stift.linie({20 * i, pixel.y()}, {20 * i + 10, pixel.y()});
+        painter.fillRect(QRect(20 * i, pixel.y(), 10, 1), farbe);
     for (int j = 0; j <= H / 20; ++j)
-        stift.linie({pixel.x(), 20 * j}, {pixel.x(), 20 * j + 10});
+        painter.fillRect(QRect(pixel.x(), 20 * j, 1, 10), farbe);
 }

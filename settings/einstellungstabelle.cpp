@@ -48,11 +48,18 @@ Einstellungsladung einstellungenLaden(const Einstellungsspeicher &speicher, cons
                 }
             },
             e.feld);
+        // More tasks would overflow the guesses a run can record; fewer make no run. Such a
+        // value is kept to 2..50, and named like an unreadable one.
+        if (const auto *zahl = std::get_if<int32_t E::*>(&e.feld); zahl && *zahl == &E::MaxVersuche) {
+            const int32_t begrenzt = std::clamp<int32_t>(l.werte.MaxVersuche, 2, 50);
+            if (begrenzt != l.werte.MaxVersuche) {
+                l.werte.MaxVersuche = begrenzt;
+                lesbar = false;
+            }
+        }
         if (!lesbar)
             l.unlesbar << name;
     }
-    // More would overflow the guesses a run can record; fewer makes no run.
-    l.werte.MaxVersuche = std::clamp<int32_t>(l.werte.MaxVersuche, 2, 50);
     return l;
 }
 

@@ -38,7 +38,8 @@ struct Einstellungsladung
 };
 
 /// Reads every setting of `speicher`. A missing or unreadable value falls back as its table
-/// entry says, starting from `bisher`; `MaxVersuche` is then kept to 2..50.
+/// entry says, starting from `bisher`; a `MaxVersuche` outside 2..50 is kept to that range
+/// and named with the unreadable values.
 Einstellungsladung einstellungenLaden(const Einstellungsspeicher &speicher, const Einstellungswerte &bisher);
 
 /// Collects every setting of `werte` for writing; `speicher.schliessen()` writes them.

@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "app/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "base/fenster/meldung.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -48,6 +49,7 @@ private slots:
     void fehlerImHandlerZeigtMeldungUndBeendet();
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
+    void meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf();
 
 };
 
@@ -158,7 +160,7 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
         QWidget *w = hf.ToolBar->widgetForAction(a);
         folge << (a->isSeparator() ? QStringLiteral("|") : w->objectName().remove(QStringLiteral("ToolButton")));
     }
-    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 12 11 | 10 8 9 | 6 7"));
+    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 11 12 | 10 8 9 | 6 7"));
 }
 
 void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
@@ -322,6 +324,21 @@ void TestApp::infoZeigtVersionOhneFortschrittsbalken()
     hf.InfoClick();
     QVERIFY(!about->isVisible());
     QCOMPARE(about->result(), int(QDialog::Accepted));
+    QCOMPARE(about->size(), QSize(298, 204));
+    QCOMPARE(about->ProductName->foregroundRole(), QPalette::HighlightedText);
+    QCOMPARE(about->Version->font().pixelSize(), 16);
+    // No line of the banner runs through the version: where its text stands, the banner
+    // as last shown is pale background only.
+    const QImage banner = about->ProgramIcon->pixmap().toImage();
+    const qreal dpr = banner.devicePixelRatio();
+    const QRect text = QFontMetrics(about->Version->font())
+                           .boundingRect(about->Version->geometry(), int(about->Version->alignment()),
+                                         about->Version->text());
+    int dunkel = 0;
+    for (int y = int(text.top() * dpr); y < int(text.bottom() * dpr) && y < banner.height(); ++y)
+        for (int x = int(text.left() * dpr); x < int(text.right() * dpr); ++x)
+            dunkel += qGray(banner.pixel(x, y)) < 160 ? 1 : 0;
+    QCOMPARE(dunkel, 0);
 }
 
 void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
@@ -339,7 +356,31 @@ void TestApp::webverknuepfungWirdNebenDemProgrammGesucht()
     about.Label1Click();
     QCOMPARE(m_meldungen->texte(), QStringList{QStringLiteral("Internet Browser kann nicht gestarten werden!")});
     QCOMPARE(m_meldungen->meldungen.first().titel, QStringLiteral("Fehler"));
+    QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::NoIcon);
     QVERIFY(m_meldungen->meldungen.first().besitzer == nullptr);
+}
+
+void TestApp::meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf()
+{
+    setzeMeldungsbeantworter({}); // the real box
+    QString titel = QStringLiteral("unberührt");
+    QMessageBox::Icon symbol = QMessageBox::Warning;
+    beiNaechstemDialog([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        titel = box->windowTitle();
+        symbol = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Meldung m;
+    m.text = QStringLiteral("Frage?");
+    m.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    m.standard = QMessageBox::No;
+    const QMessageBox::StandardButton antwort = meldungZeigen(m);
+    // Qt would show the program's name for an empty caption.
+    QVERIFY(!titel.isEmpty() && titel.trimmed().isEmpty());
+    QCOMPARE(symbol, QMessageBox::NoIcon);
+    QCOMPARE(antwort, QMessageBox::No);
 }
 
 int main(int argc, char *argv[])

@@ -105,8 +105,8 @@ private slots:
     void keineAntwort();
     void spielart2TrefferUndFehler();
     void tastenBereinigenDieFelder();
-    void eingabeAusserhalbWirdAbgewiesen_data();
-    void eingabeAusserhalbWirdAbgewiesen();
+    void eingabeAusserhalbDesBereichs_data();
+    void eingabeAusserhalbDesBereichs();
     void hilfeSpielart1MarkiertDasZiel();
     void hilfeSpielart3StrahlNachUnten();
     void hilfeSpielart5FarbenDerSektoren();
@@ -534,9 +534,11 @@ void TestExercise::eingabelinienHaben23StricheBeiBreite447()
         if (bild.pixel(x, 123) != Weiss && (x == 0 || bild.pixel(x - 1, 123) == Weiss))
             ++striche;
     QCOMPARE(striche, 23);
-    QCOMPARE(bild.pixel(0, 123), QColor(Qt::black).rgb());
-    QCOMPARE(bild.pixel(9, 123), QColor(Qt::black).rgb());
-    QCOMPARE(bild.pixel(10, 123), Weiss);
+    // Every dash is exactly 10 pixels: 20·i … 20·i + 9 drawn, 20·i + 10 … 20·i + 19 free.
+    for (int x = 0; x < bild.width(); ++x)
+        QVERIFY2((bild.pixel(x, 123) != Weiss) == (x % 20 < 10), qPrintable(QString::number(x)));
+    for (int y = 0; y < bild.height(); ++y)
+        QVERIFY2((bild.pixel(25, y) != Weiss) == (y % 20 < 10), qPrintable(QString::number(y)));
     QCOMPARE(bild.pixel(446, 123), QColor(Qt::black).rgb()); // the last dash is cut by the edge
     // The vertical line: 300 / 20 + 1 = 16 dashes in column 25.
     int senkrecht = 0;
@@ -617,7 +619,9 @@ void TestExercise::einrichtungJeSpielart()
     QFETCH(bool, felder);
     QFETCH(int, zeiger);
 
-    // Set up after an evaluated run, which disabled the fields.
+    // Set up in zoom mode, where the kind's cursor shows all the same, and after an
+    // evaluated run, which disabled the fields.
+    hf().Ausschnittzoomen1->trigger();
     hf().x_Koordinate->setEnabled(false);
     hf().Y_Koordinate->setEnabled(false);
     z().Hilfe_an = z().Hilfe_benutzt = true;
@@ -887,12 +891,13 @@ void TestExercise::keineAntwort()
 
 void TestExercise::spielart2TrefferUndFehler()
 {
-    hf().x_Koordinate->setText(QStringLiteral("0"));
+    hf().x_Koordinate->setText(QStringLiteral("999"));
     hf().Y_Koordinate->setText(QStringLiteral("0"));
     hf().Koordinaten_eingeben_Menue->trigger();
+    // A new run empties both fields: an old answer is neither judged again nor added to.
+    QVERIFY(hf().x_Koordinate->text().isEmpty() && hf().Y_Koordinate->text().isEmpty());
     z().MaxVersuche = 3;
     zielSetzen(7, 3);
-    // The focus comes with the old text selected, so a key replaces it.
     tippen(hf().x_Koordinate, QStringLiteral("7"));
     QCOMPARE(hf().x_Koordinate->text(), QStringLiteral("7"));
     QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
@@ -932,12 +937,22 @@ void TestExercise::spielart2TrefferUndFehler()
     QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("3. Versuch"));
     QVERIFY(!z().Eingabe_laeuft);
 
-    // The third answer ends the run with one evaluation.
+    // The third answer ends the run with one evaluation, the found point still marked.
+    bool markiertBeiDerAuswertung = false;
+    m_meldungen->beantworter = [&](const Meldung &) {
+        const Punktinfo p = z().Punkte(2, 8);
+        markiertBeiDerAuswertung =
+            z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y) == z().Markierungsfarbe.aufloesen();
+        return m_meldungen->antwort;
+    };
     tippen(hf().x_Koordinate, QStringLiteral("2"));
     QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
     tippen(hf().Y_Koordinate, QStringLiteral("8"));
     QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    m_meldungen->beantworter = nullptr;
     QCOMPARE(auswertungen(), 1);
+    QVERIFY(markiertBeiDerAuswertung);
+    QVERIFY(!z().Punkte(2, 8).Markiert);
     QVERIFY(!hf().x_Koordinate->isEnabled());
 }
 
@@ -958,6 +973,14 @@ void TestExercise::tastenBereinigenDieFelder()
     QTest::keyClick(x, Qt::Key_Return); // Enter does not clean
     QCOMPARE(x->text(), QStringLiteral("-5A"));
     QCOMPARE(hf().focusWidget(), y);
+    // Deleting keys clean as well, before they delete: the "A" goes, then the "5".
+    x->setFocus();
+    QTest::keyClick(x, Qt::Key_Backspace);
+    QCOMPARE(x->text(), QStringLiteral("-"));
+    x->setText(QStringLiteral("-57"));
+    x->setCursorPosition(0);
+    QTest::keyClick(x, Qt::Key_Delete); // cleaned to "-5", which leaves the cursor at its end
+    QCOMPARE(x->text(), QStringLiteral("-5"));
 
     // At 10 or more the x field hands the focus on; the key itself still lands in x.
     x->setText(QStringLiteral("12"));
@@ -973,23 +996,29 @@ void TestExercise::tastenBereinigenDieFelder()
     QCOMPARE(y->text(), QStringLiteral("-"));
     tippen(y, QStringLiteral("4"));
     QCOMPARE(y->text(), QStringLiteral("4"));
+    y->setText(QStringLiteral("-4"));
+    QTest::keyClick(y, Qt::Key_Backspace);
+    QVERIFY(y->text().isEmpty());
 }
 
-void TestExercise::eingabeAusserhalbWirdAbgewiesen_data()
+void TestExercise::eingabeAusserhalbDesBereichs_data()
 {
     QTest::addColumn<int>("art");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::newRow("kind 2, beyond the table") << 2 << "123" << "4";
-    QTest::newRow("kind 3, beyond the table") << 3 << "5" << "-123";
-    QTest::newRow("kind 4, outside the range") << 4 << "12" << "3";
+    QTest::addColumn<bool>("gewertet");
+    // Kind 2 judges every answer; the search kinds refuse a guess that has no grid cell.
+    QTest::newRow("kind 2, beyond the table") << 2 << "123" << "4" << true;
+    QTest::newRow("kind 3, beyond the table") << 3 << "5" << "-123" << false;
+    QTest::newRow("kind 4, outside the range") << 4 << "12" << "3" << false;
 }
 
-void TestExercise::eingabeAusserhalbWirdAbgewiesen()
+void TestExercise::eingabeAusserhalbDesBereichs()
 {
     QFETCH(int, art);
     QFETCH(QString, x);
     QFETCH(QString, y);
+    QFETCH(bool, gewertet);
     QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
                            hf().Punkt_suchen_Entfernung_Menue};
     kommando[art]->trigger();
@@ -998,9 +1027,11 @@ void TestExercise::eingabeAusserhalbWirdAbgewiesen()
     hf().Y_Koordinate->setText(y);
     hf().Y_Koordinate->setFocus();
     QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
-    QCOMPARE(int(z().Versuche), 0);
-    QCOMPARE(hf().x_Koordinate->text(), x);
-    QCOMPARE(hf().Y_Koordinate->text(), y);
+    // Judged: a miss, counted, the fields emptied as after any miss. Refused: nothing
+    // counted, the fields kept for correcting.
+    QCOMPARE(int(z().Versuche), gewertet ? 1 : 0);
+    QCOMPARE(hf().x_Koordinate->text(), gewertet ? QString() : x);
+    QCOMPARE(hf().Y_Koordinate->text(), gewertet ? QString() : y);
     QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Eingabe_laeuft);
 
@@ -1009,7 +1040,7 @@ void TestExercise::eingabeAusserhalbWirdAbgewiesen()
     hf().Y_Koordinate->setText(QStringLiteral("1"));
     hf().Y_Koordinate->setFocus();
     QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
-    QCOMPARE(int(z().Versuche), 1);
+    QCOMPARE(int(z().Versuche), gewertet ? 2 : 1);
 }
 
 void TestExercise::hilfeSpielart1MarkiertDasZiel()

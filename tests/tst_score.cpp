@@ -858,6 +858,7 @@ void TestScore::laufOhnePlatzBietetNeuesSpielAn()
     const Meldung &m = m_meldungen->meldungen.first();
     QCOMPARE(m.text, QStringLiteral("Hezlichen Glückwunsch !! Sie haben 83 Punkte!\r\rWollen Sie ein neues Spiel starten?"));
     QCOMPARE(m.titel, QStringLiteral("Information"));
+    QCOMPARE(m.symbol, QMessageBox::NoIcon);
     QCOMPARE(m.knoepfe, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m.besitzer, static_cast<QWidget *>(f.fenster().Highscore));
     QCOMPARE(inhalt(pfad()), highscoreBytes(d));

@@ -1,4 +1,5 @@
 // Settings store and dialog, password guard, text transform.
+#include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "score/highscorezustand.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -275,13 +277,13 @@ void TestSettings::einstellungenLadenFaelltJeWertZurueck()
                                       {QStringLiteral("Achsenfarbe"), QStringLiteral("clRed")},
                                       {QStringLiteral("MaxVersuche"), QStringLiteral("99")}});
     l = einstellungenLaden(Einstellungsspeicher(ordner.systemordner()), bisher);
-    QCOMPARE(l.unlesbar, (QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("Standartspiel"),
-                                      QStringLiteral("Gitter")}));
+    QCOMPARE(l.unlesbar, (QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
+                                      QStringLiteral("Standartspiel"), QStringLiteral("Gitter")}));
     QCOMPARE(l.werte.Hilfslinienfarbe, Farbe::bgr(0x123456));
     QCOMPARE(l.werte.Achsenfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(l.werte.Standartspiel, 0);
     QVERIFY(l.werte.Gitter);
-    QCOMPARE(l.werte.MaxVersuche, 50); // kept to 2..50
+    QCOMPARE(l.werte.MaxVersuche, 50); // kept to 2..50, and named
 }
 
 // What the settings dialog writes reads back the same; "Standart" resets all but the
@@ -728,12 +730,14 @@ void TestSettings::unlesbareWerteBehaltenIhreVorgabe_data()
     QTest::addColumn<int>("erwartet");
     QTest::addColumn<QStringList>("genannt");
     const QStringList farbeUndGitter{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("Gitter")};
-    QTest::newRow("zu gross") << "99" << 50 << farbeUndGitter;
-    QTest::newRow("zu klein") << "1" << 2 << farbeUndGitter;
-    QTest::newRow("negativ") << "-2147483648" << 2 << farbeUndGitter;
-    QTest::newRow("kein Wert") << "zehn" << 10
-                               << QStringList{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
-                                              QStringLiteral("Gitter")};
+    const QStringList alleDrei{QStringLiteral("Hilfslinienfarbe"), QStringLiteral("MaxVersuche"),
+                               QStringLiteral("Gitter")};
+    // Outside 2..50 the number is clamped, and named like any unreadable value.
+    QTest::newRow("zu gross") << "99" << 50 << alleDrei;
+    QTest::newRow("zu klein") << "1" << 2 << alleDrei;
+    QTest::newRow("negativ") << "-2147483648" << 2 << alleDrei;
+    QTest::newRow("kein Wert") << "zehn" << 10 << alleDrei;
+    QTest::newRow("Grenze") << "50" << 50 << farbeUndGitter;
 }
 
 void TestSettings::unlesbareWerteBehaltenIhreVorgabe()
@@ -814,6 +818,10 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     QCOMPARE(geaendert.gesehen.size(), 1);
     QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
+    // The main window takes the background colour as well, its side panel does not.
+    QCOMPARE(lauf.fenster().centralWidget()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().Anzeige->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(lauf.z().MaxVersuche, 25);
     QVERIFY(!lauf.z().Gitter);
     QVERIFY(!lauf.fenster().Gitter_anzeigen->isChecked());
@@ -900,6 +908,7 @@ void TestSettings::highscoresLoeschenNurNachJa()
     QCOMPARE(frage.titel, QStringLiteral("Warnung"));
     QCOMPARE(frage.symbol, QMessageBox::Warning);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.standard, QMessageBox::No);
     QCOMPARE(dateiinhalt(datei), QByteArray("Namen der Klasse"));
 
     lauf.protokoll.antwort = QMessageBox::Yes;

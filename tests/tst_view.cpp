@@ -455,6 +455,14 @@ void TestView::zoomziel_data()
                                                     << QList<int>{97, 6, 98, 93};
     QTest::newRow("hinein, schmal") << QList<int>{50, 0, 55, 99} << QList<int>{51, 50, 51, 50} << 1
                                     << QList<int>{51, 6, 52, 93};
+    // View 20..30 (49.5 pixels per unit), point 25 at 282 (f = 247/495, g = 248/495): the sides
+    // cross (26 against 24), but ordered they are a narrower view inside the range and stay.
+    QTest::newRow("hinein, gekreuzt") << QList<int>{20, 20, 30, 30} << QList<int>{25, 25, 25, 25} << 1
+                                      << QList<int>{24, 24, 26, 26};
+    // View 48..51 (165 pixels per unit), point 50 at 365 (f = g = 2/3): 56 against 47 would be
+    // wider than the view, so it closes in on the clicked point.
+    QTest::newRow("hinein, gekreuzt und breiter") << QList<int>{48, 48, 51, 51} << QList<int>{50, 50, 50, 50} << 1
+                                                  << QList<int>{50, 50, 51, 51};
 }
 
 void TestView::zoomziel()
@@ -502,6 +510,7 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
     hf.Bereich_x_xClick();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->size(), QSize(208, 198));
     QVERIFY(hf.Bereich_x_x->isChecked());
     QVERIFY(!hf.Bereich_0_9->isChecked());
     QCOMPARE((QList<int>{dialog->SpinEdit_X_Begin->value(), dialog->SpinEdit_X_Ende->value(),
@@ -552,9 +561,9 @@ void TestView::abbrechenZeichnetDasBildWieder()
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-9, 9, -9, 9}));
     QCOMPARE(z.Koordinatenbild, vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
-    // The menu marks the range that is still in force.
-    QVERIFY(hf.Bereich_m9_9->isChecked());
-    QVERIFY(!hf.Bereich_x_x->isChecked());
+    // "Benutzerdefiniert" keeps its mark; no standard range gets its own back.
+    QVERIFY(hf.Bereich_x_x->isChecked());
+    QVERIFY(!hf.Bereich_m9_9->isChecked());
 }
 
 void TestView::gitterbefehlSchaltetGenauEinmal()
@@ -778,11 +787,12 @@ void TestView::uhrUndTrefferanzeige()
 {
     Uebungszustand z;
     THauptfenster hf(z);
+    // German date and time whatever the locale, no time zone.
+    QCOMPARE(datumUndUhrzeit(QDateTime(QDate(2026, 12, 2), QTime(8, 5, 3))), QStringLiteral("02.12.2026  08:05:03"));
     hf.Timer1Timer();
-    const QString text = hf.StatusPanel1->text();
-    const QLocale ort = QLocale::system();
-    QVERIFY(text.startsWith(ort.toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("  ")));
-    QVERIFY(text.size() > ort.toString(QDate::currentDate(), QLocale::ShortFormat).size() + 4);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$"))
+                .match(hf.StatusPanel1->text())
+                .hasMatch());
 
     // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
     // item disabled whatever it is told, so look at it shown.)

@@ -108,7 +108,9 @@ struct Ansicht
     /// two corners (any order); `zoomrichtung` is +1 to zoom in, -1 out. An axis without
     /// extent is zoomed around the clicked point: in by 11 % of the range's extent plus one
     /// unit, shared between both sides in proportion to the point's place in the view, or out
-    /// by as much; zooming in on a view narrower than that stops at the clicked point.
+    /// by as much. Zooming in on a view so narrow that the sides would cross keeps their
+    /// crossed result, ordered, while it is narrower than the view and inside the range;
+    /// otherwise the view closes in on the clicked point.
     /// The result lies inside the range and is at least one unit wide on each axis.
     Zoomansicht zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) const;
 };

@@ -1,9 +1,18 @@
 #include "view/markierung.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include <cstring>
+
+QString datumUndUhrzeit(const QDateTime &zeitpunkt)
+{
+    // Fixed formats: the system's locale may be anything but German.
+    return zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ")
+           + zeitpunkt.toString(QStringLiteral("HH:mm:ss"));
+}
 
 QRect markierungsquadrat(int px, int py)
 {

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QRect>
 
+class QDateTime;
 class QImage;
 class QPainter;
+class QString;
 
 /// The square a marker at pixel (px, py) may cover: px − 8 .. px + 7, py − 8 .. py + 7.
 QRect markierungsquadrat(int px, int py);
@@ -14,6 +16,10 @@ QRect markierungsquadrat(int px, int py);
 /// py − 8 .. py + 7, all in `farbe`. The painter keeps its pen apart from the colour.
 void markierungZeichnen(QPainter &maler, int px, int py, const QColor &farbe);
 void markierungZeichnen(QImage &bild, int px, int py, const QColor &farbe);
+
+/// The status bar's clock: "12.12.2026  18:51:32", German like the whole interface,
+/// whatever the system's locale, and without a time zone.
+QString datumUndUhrzeit(const QDateTime &zeitpunkt);
 
 /// Copies the rectangle `r` (pixels) from `quelle` to the same place in `ziel`, clipped to both.
 void rechteckKopieren(QImage &ziel, const QImage &quelle, const QRect &r);

@@ -9,24 +9,34 @@ namespace {
 
 constexpr long double Zoomschritt = 0.11L; // share of the range's extent per click
 
-/// One axis of a click zoom: `geklickt` is the clicked grid point, `anteil` its share of the
-/// view from its begin.
-void klickzoom(int &a1, int &a2, int begin, int ende, int geklickt, long double anteil, int ausdehnung,
-               int richtung)
+/// One axis of a click zoom of the view `begin`..`ende` inside the range
+/// `bereichBegin`..`bereichEnde`: `geklickt` is the clicked grid point, `anteil` its share of
+/// the view from its begin.
+void klickzoom(int &a1, int &a2, int begin, int ende, int geklickt, long double anteil, int bereichBegin,
+               int bereichEnde, int richtung)
 {
+    const auto trennen = [&]() {
+        if (a1 == a2) {
+            if (a2 == ende)
+                a1 -= 1;
+            else
+                a2 += 1;
+        }
+    };
+    const int ausdehnung = bereichEnde - bereichBegin;
     a1 = begin + rundenInt((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
     a2 = ende - rundenInt((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
+    trennen();
     if (richtung > 0 && a1 > a2) {
-        // A view narrower than the step would cross itself and come out wider and shifted:
-        // zoom in towards the clicked point instead, neither side passing it.
-        a1 = std::min(a1, geklickt);
-        a2 = std::max(a2, geklickt);
-    }
-    if (a1 == a2) {
-        if (a2 == ende)
-            a1 -= 1;
-        else
-            a2 += 1;
+        // On a view narrower than the step the two sides cross. Ordered, they still give a
+        // narrower view around the point unless the view is very narrow: then they would
+        // widen it or leave the range, and the view closes in on the clicked point instead.
+        const int unten = std::min(a1, a2), oben = std::max(a1, a2);
+        if (oben - unten >= ende - begin || unten < bereichBegin || oben > bereichEnde) {
+            a1 = std::min(a1, geklickt);
+            a2 = std::max(a2, geklickt);
+            trennen();
+        }
     }
 }
 
@@ -59,7 +69,7 @@ Zoomansicht Ansicht::zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) 
     if (x1 == x2) {
         const long double breite = Punkte(vxE, vyE).Pixel_X - Punkte(vxB, vyE).Pixel_X;
         const long double f = breite != 0 ? (Punkte(x1, y1).Pixel_X - Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
-        klickzoom(x1, x2, vxB, vxE, geklicktX, f, X_Ende - X_Begin, zoomrichtung);
+        klickzoom(x1, x2, vxB, vxE, geklicktX, f, X_Begin, X_Ende, zoomrichtung);
     }
     if (y1 == y2) {
         // The clicked point itself: x1 may have moved out of the range by now, where no
@@ -67,7 +77,7 @@ Zoomansicht Ansicht::zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) 
         const long double hoehe = Punkte(vxB, vyB).Pixel_Y - Punkte(vxB, vyE).Pixel_Y;
         const long double g =
             hoehe != 0 ? (Punkte(vxB, vyB).Pixel_Y - Punkte(geklicktX, y1).Pixel_Y) / hoehe : 0.5L;
-        klickzoom(y1, y2, vyB, vyE, y1, g, Y_Ende - Y_Begin, zoomrichtung);
+        klickzoom(y1, y2, vyB, vyE, y1, g, Y_Begin, Y_Ende, zoomrichtung);
     }
     // A click zoom out near the range's edge overshoots it, and a click just outside the
     // view can pull the view past the range's end: clamp after ordering so the view never

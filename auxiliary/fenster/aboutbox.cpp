@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -18,29 +17,49 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-/// The banner: a light coordinate grid with a few marked points.
-QPixmap banner(const QSize &groesse, qreal dpr)
+/// Where a label draws its text, in its parent's coordinates.
+QRect textflaeche(const QLabel *label)
+{
+    return QFontMetrics(label->font()).boundingRect(label->geometry(), int(label->alignment()), label->text());
+}
+
+/// The banner: a coordinate grid with a few marked points, in the highlight colour behind the
+/// name (written in the highlighted-text colour) and pale from `hellAb` down, behind the
+/// version. Grid and axes leave out `frei`, so no line runs through the texts.
+QPixmap banner(const QSize &groesse, qreal dpr, const QPalette &farben, int hellAb, const QRegion &frei)
 {
     QPixmap pm(groesse * dpr);
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
-    verlauf.setColorAt(0, QColor(232, 240, 255));
-    verlauf.setColorAt(1, QColor(205, 220, 248));
+    const QColor markiert = farben.color(QPalette::Highlight);
+    const QColor hell = farben.color(QPalette::Base);
+    const qreal grenze = qreal(hellAb) / groesse.height();
+    QLinearGradient verlauf(0, 0, 0, groesse.height());
+    verlauf.setColorAt(0, markiert.lighter(125));
+    verlauf.setColorAt(std::max<qreal>(0, grenze - 0.08), markiert);
+    verlauf.setColorAt(std::min<qreal>(1, grenze + 0.02), hell);
+    verlauf.setColorAt(1, hell);
     p.fillRect(QRect(QPoint(0, 0), groesse), verlauf);
-    p.setPen(QPen(QColor(170, 185, 215), 0.6));
+
+    p.setClipRegion(QRegion(QRect(QPoint(0, 0), groesse)).subtracted(frei));
+    QColor gitter = farben.color(QPalette::Mid);
+    gitter.setAlpha(110);
+    p.setPen(QPen(gitter, 0.6));
     for (int x = 6; x < groesse.width(); x += 12)
         p.drawLine(x, 0, x, groesse.height());
     for (int y = 5; y < groesse.height(); y += 12)
         p.drawLine(0, y, groesse.width(), y);
-    p.setPen(QPen(QColor(60, 70, 100), 1.2));
-    p.drawLine(18, 0, 18, groesse.height());
-    p.drawLine(0, groesse.height() - 12, groesse.width(), groesse.height() - 12);
+    const int achseY = groesse.height() - 4;
+    p.setPen(QPen(farben.color(QPalette::WindowText), 1.2));
+    p.drawLine(18, 0, 18, achseY);
+    p.drawLine(12, achseY, groesse.width(), achseY);
     p.setPen(QPen(QColor(200, 40, 40), 1.5));
-    for (const QPoint &m : {QPoint(246, 17), QPoint(234, 53), QPoint(34, 60)}) {
+    for (const QPoint &m : {QPoint(258, 13), QPoint(226, 61), QPoint(58, 60)}) {
         p.drawEllipse(m, 4, 4);
         p.drawLine(m - QPoint(7, 0), m + QPoint(7, 0));
         p.drawLine(m - QPoint(0, 7), m + QPoint(0, 7));
@@ -65,48 +84,41 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Quadrimundo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
 
-    auto *aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(8, 8, 8, 8);
-    aussen->setSpacing(10);
-
+    // Places as on the form; the banner's texts lie over the banner.
     auto *panel1 = new QFrame(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFrameShape(QFrame::Panel);
     panel1->setFrameShadow(QFrame::Sunken);
+    panel1->setGeometry(8, 8, 281, 153);
     auto *innen = new QVBoxLayout(panel1);
-    innen->setContentsMargins(4, 4, 4, 6);
-    innen->setSpacing(3);
-    aussen->addWidget(panel1);
+    innen->setContentsMargins(4, 4, 4, 4);
+    innen->setSpacing(2);
 
-    // Banner with name and version drawn over it.
-    const QSize bannergroesse(270, 71);
     ProgramIcon = new QLabel(panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setFixedSize(bannergroesse);
-    ProgramIcon->setPixmap(banner(bannergroesse, 2.0));
+    ProgramIcon->setFixedSize(270, 71);
     innen->addWidget(ProgramIcon, 0, Qt::AlignHCenter);
 
-    ProductName = platziert(ProgramIcon, QStringLiteral("ProductName"), QRect(22, 0, 226, 44));
+    ProductName = platziert(ProgramIcon, QStringLiteral("ProductName"), QRect(24, 14, 225, 41));
     ProductName->setText(QStringLiteral("Quadrimundo"));
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    ProductName->setForegroundRole(QPalette::HighlightedText);
     QFont bannerSchrift = font();
     bannerSchrift.setBold(true);
-    // As large as the banner allows for the name.
-    for (int px = 34; px >= 12; --px) {
+    // As large as the form's 35 pixels, or as the banner allows for the name.
+    for (int px = 35; px >= 12; --px) {
         bannerSchrift.setPixelSize(px);
         if (QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text()) <= 220)
             break;
     }
     ProductName->setFont(bannerSchrift);
-    ProductName->setStyleSheet(QStringLiteral("color: #1d3f8c; background: transparent;"));
 
-    Version = platziert(ProgramIcon, QStringLiteral("Version"), QRect(22, 44, 226, 24));
+    Version = platziert(ProgramIcon, QStringLiteral("Version"), QRect(28, 48, 225, 25));
     Version->setText(QStringLiteral("Version 0.01"));
     QFont versionSchrift = font();
-    versionSchrift.setPixelSize(14);
+    versionSchrift.setPixelSize(16);
     versionSchrift.setBold(true);
     Version->setFont(versionSchrift);
-    Version->setStyleSheet(QStringLiteral("background: transparent;"));
 
     auto *hersteller = new QLabel(QStringLiteral("Das Quadrimundo-Team, 2026"), panel1);
     hersteller->setObjectName(QStringLiteral("Herstellerzeile"));
@@ -130,32 +142,24 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setAlignment(Qt::AlignCenter);
     Comments->setWordWrap(true);
-    innen->addSpacing(6);
+    innen->addStretch();
     innen->addWidget(Comments);
 
     // OK and, in splash mode, the progress bar in its place.
-    auto *unten = new QHBoxLayout;
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    OKButton->setMinimumWidth(75);
+    OKButton->setGeometry(111, 172, 75, 25);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    ProgressBar->setFixedHeight(13);
+    ProgressBar->setGeometry(8, 176, 281, 13);
     ProgressBar->hide();
-    unten->addStretch();
-    unten->addWidget(OKButton);
-    unten->addWidget(ProgressBar, 10);
-    unten->addStretch();
-    aussen->addLayout(unten);
 
-    // Fixed size: the height the OK row needs, whichever of the two is shown.
-    setFixedWidth(std::max(298, panel1->sizeHint().width() + 16));
-    setFixedHeight(sizeHint().height());
+    setFixedSize(298, 204);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)
@@ -167,6 +171,14 @@ void TAboutBox::showEvent(QShowEvent *event)
 void TAboutBox::FormShow()
 {
     Version->setText(QStringLiteral("Version 1.00"));
+    // Drawn for the texts as they are now, in the colours of the current palette.
+    const QRect name = textflaeche(ProductName);
+    const QRect version = textflaeche(Version);
+    QRegion frei;
+    for (const QRect &r : {name, version})
+        frei += r.adjusted(-3, -1, 3, 1);
+    ProgramIcon->setPixmap(banner(ProgramIcon->size(), std::max(2.0, devicePixelRatioF()), palette(),
+                                  version.top() - 1, frei));
 }
 
 void TAboutBox::OKButtonClick()
@@ -231,6 +243,6 @@ void TAboutBox::Label1Click()
     const QString adresse = urlAusVerknuepfung(verknuepfung);
     const QUrl url(adresse);
     if (adresse.isEmpty() || !url.isValid() || !QDesktopServices::openUrl(url))
-        meldungZeigen(nullptr, QMessageBox::Critical, QStringLiteral("Fehler"),
+        meldungZeigen(nullptr, QMessageBox::NoIcon, QStringLiteral("Fehler"),
                       QStringLiteral("Internet Browser kann nicht gestarten werden!"));
 }

@@ -20,6 +20,11 @@ QMessageBox::StandardButton meldungZeigen(const Meldung &m)
     if (beantworter())
         return beantworter()(m);
     QMessageBox box(m.symbol, m.titel, zeilenumbruecheFuerQt(m.text), m.knoepfe, m.besitzer);
+    // An empty caption would be replaced by the program's name; a blank one stays empty.
+    if (m.titel.isEmpty())
+        box.setWindowTitle(QStringLiteral(" "));
+    if (m.standard != QMessageBox::NoButton)
+        box.setDefaultButton(m.standard);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -15,6 +15,7 @@ struct Meldung
     QString titel;
     QString text; ///< lines broken with "\r" as the program's texts have them
     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
+    QMessageBox::StandardButton standard = QMessageBox::NoButton; ///< Enter's button; none: Qt's choice
 };
 
 /// Shows a message box modally and returns the button pressed. Every message of the

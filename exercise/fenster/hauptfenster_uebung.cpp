@@ -93,12 +93,9 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
         Anweisung->setText(zeilenumbruecheFuerQt(texte.anweisung));
         Anweisung2->setText(zeilenumbruecheFuerQt(texte.anweisung2));
     };
-    // Arrow for clicked answers, no-entry where clicks are no answers; in zoom mode the
-    // zoom cursor stays, since clicks zoom there.
-    auto zeiger = [&](Qt::CursorShape form) {
-        if (!Ausschnittzoomen1->isChecked())
-            Anzeige->setCursor(form);
-    };
+    // Arrow for clicked answers, no-entry where clicks are no answers, also in zoom mode;
+    // switching zoom mode on again brings its own cursor.
+    auto zeiger = [&](Qt::CursorShape form) { Anzeige->setCursor(form); };
     switch (art) {
     case Spielart::Punkt_anklicken:
         x_Koordinate->hide();
@@ -120,6 +117,10 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
         Y_Koordinate->show();
         x_Koordinate->setEnabled(true);
         Y_Koordinate->setEnabled(true);
+        // An answer left from the last run would be judged as typed anew, or grow by the
+        // next key.
+        x_Koordinate->clear();
+        Y_Koordinate->clear();
         TextTitel->clear();
         textfeldSetzen(aufgabenzaehler(m_z.Versuche, m_z.MaxVersuche));
         zeiger(Qt::ForbiddenCursor);
@@ -427,18 +428,18 @@ void THauptfenster::Y_KoordinateKeyPress(QChar Key)
         return;
     }
 
-    const int x = feldwert(x_Koordinate->text(), 0);
-    const int y = feldwert(Y_Koordinate->text(), 0);
-    // The last character typed is cleaned only by the next key, so a value may still lie
-    // outside the point table. Such an answer is refused as a whole: nothing is counted and
-    // the pupil can correct the fields.
-    if (!Punkttabelle::enthaelt(x, y))
-        return;
-
+    // In kind 2 every answer is judged against the target, whatever it reads.
     if (m_z.Spielart == Spielart::Koordinaten_eingeben) {
         antwortEingegeben();
         return;
     }
+    const int x = feldwert(x_Koordinate->text(), 0);
+    const int y = feldwert(Y_Koordinate->text(), 0);
+    // The last character typed is cleaned only by the next key, so a value may still lie
+    // outside the point table, where a guess has no pixel to click. Such a guess is refused
+    // as a whole: nothing is counted and the pupil can correct the fields.
+    if (!Punkttabelle::enthaelt(x, y))
+        return;
     // A typed guess outside the range has no grid cell; judging it as a click would
     // credit some other point. It is refused like a value beyond the table.
     if (istSuchspiel(m_z.Spielart) && !m_z.imBereich(x, y))
@@ -459,10 +460,11 @@ void THauptfenster::antwortEingegeben()
     const int y = feldwert(Y_Koordinate->text(), 0);
     const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
     if (urteil.treffer) {
-        // The flag goes first, so the repaint really takes the marker away.
-        m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
+        // The repaint comes before the flag goes, so the found point stays marked until the
+        // next repaint: through the evaluation after the last answer.
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
         AnzeigePaint();
+        m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
         Panel3->setText(QStringLiteral("Richtig"));
         Timer2->start();
         // The next target must be visible: back to the whole range after any zoom.

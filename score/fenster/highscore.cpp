@@ -164,7 +164,6 @@ void THighscore::glueckwunschZeigen(int punkte)
     }
     Meldung m;
     m.besitzer = this;
-    m.symbol = QMessageBox::Information;
     m.titel = QStringLiteral("Information");
     m.text = QStringLiteral("Hezlichen Glückwunsch !! Sie haben ") + QString::number(punkte)
              + QStringLiteral(" Punkte!") + QStringLiteral("\r\r") + QStringLiteral("Wollen Sie ein neues Spiel starten?");

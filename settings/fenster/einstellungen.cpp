@@ -236,7 +236,7 @@ void TEinstellungen::FormCreate()
         m_hauptfenster.Gitter_anzeigen->setChecked(gitter);
     }
 
-    // The repaint also gives the drawing area the background colour.
+    // The repaint also gives the main window and its drawing area the background colour.
     m_hauptfenster.Koordinatensystem_zeichnen();
     m_hauptfenster.AnzeigePaint();
 
@@ -377,6 +377,7 @@ void TEinstellungen::HighLoeschenClick()
     frage.titel = QStringLiteral("Warnung");
     frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
     frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    frage.standard = QMessageBox::No; // Enter alone must not wipe the hall of fame
     if (aenderbar() && meldungZeigen(frage) == QMessageBox::Yes && m_hauptfenster.fenster().HighscoreTabelle)
         m_hauptfenster.fenster().HighscoreTabelle->clearhi();
 }

@@ -1,10 +1,8 @@
 #include "view/fenster/bereich_waehlen.h"
 
 #include "app/hauptfenster.h"
-#include "base/bereiche.h"
 #include "base/fenster/meldung.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +20,12 @@ TBereich_waehlen::TBereich_waehlen(THauptfenster &hauptfenster)
 
     auto *raster = new QGridLayout;
     auto feld = [this, raster](const char *name, const QString &text, int zeile) {
-        auto *label = new QLabel(text, this);
+        // The dialog keeps its size: a font wider than the form's breaks the text before the
+        // bracket, never inside it.
+        const int klammer = int(text.indexOf(QLatin1Char('[')));
+        auto *label = new QLabel(text.left(klammer) + text.mid(klammer).replace(QLatin1Char(' '), QChar(0x00A0)), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setWordWrap(true);
         auto *spin = new QSpinBox(this);
         spin->setObjectName(QString::fromLatin1(name));
         spin->setRange(-99, 99);
@@ -58,14 +60,17 @@ TBereich_waehlen::TBereich_waehlen(THauptfenster &hauptfenster)
     spalte->addLayout(raster);
     spalte->addSpacing(8);
     spalte->addLayout(knoepfe);
-    spalte->setSizeConstraint(QLayout::SetFixedSize); // a dialog border, no resizing
+    spalte->setContentsMargins(8, 8, 8, 8);
+    raster->setHorizontalSpacing(4);
+    raster->setColumnStretch(0, 1);
+    setFixedSize(208, 198); // a dialog border, no resizing
 }
 
 void TBereich_waehlen::showEvent(QShowEvent *event)
 {
     FormShow();
     if (const QScreen *bildschirm = m_hauptfenster.screen())
-        move(bildschirm->geometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+        move(bildschirm->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
 }
 
@@ -110,11 +115,6 @@ void TBereich_waehlen::OKButtonClick()
 void TBereich_waehlen::AbbrechenClick()
 {
     QDialog::reject();
-    // The range did not change: a standard range gets its mark in the menu back.
-    const Uebungszustand &z = m_hauptfenster.zustand();
-    const int fest = standardbereichIndex(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
-    if (fest >= 0)
-        m_hauptfenster.bereichAktion(fest)->setChecked(true);
     // The range command blanked the picture before the dialog opened; bring the unchanged
     // view back instead of leaving it empty.
     m_hauptfenster.Koordinatensystem_zeichnen();

@@ -94,11 +94,14 @@ void THauptfenster::Koordinatensystem_zeichnen()
 
 void THauptfenster::AnzeigePaint()
 {
+    // The main window's client area and its drawing area take the background colour.
     const QColor hintergrund = m_z.Hintergrundfarbe.aufloesen();
-    if (Anzeige->palette().color(QPalette::Window) != hintergrund) {
-        QPalette p = Anzeige->palette();
-        p.setColor(QPalette::Window, hintergrund);
-        Anzeige->setPalette(p);
+    for (QWidget *w : {centralWidget(), static_cast<QWidget *>(Anzeige)}) {
+        if (w && w->palette().color(QPalette::Window) != hintergrund) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, hintergrund);
+            w->setPalette(p);
+        }
     }
     anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z);
     Hilfslinien_zeichnen();

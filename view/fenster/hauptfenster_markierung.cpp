@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,10 +64,7 @@ void THauptfenster::Delay(uint32_t ms)
 
 void THauptfenster::Timer1Timer()
 {
-    const QLocale ort = QLocale::system();
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    StatusPanel1->setText(ort.toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral("  ")
-                          + ort.toString(jetzt.time(), QLocale::LongFormat));
+    StatusPanel1->setText(datumUndUhrzeit(QDateTime::currentDateTime()));
     // The grid and zoom tool buttons show their items' check marks by construction: they
     // are the same actions.
     Menge_schraffieren->setEnabled(m_z.Spielart == Spielart::Punkt_suchen_Sektor && m_z.Hilfe_an);
