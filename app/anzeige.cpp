@@ -1,6 +1,7 @@
 #include "app/anzeige.h"
 
 #include "app/hauptfenster.h"
+#include "exercise/hinweistexte.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -9,26 +10,31 @@
 
 namespace {
 
-/// A picture says nothing to a screen reader: it describes itself by the current task,
-/// read when asked, since the exercises change the task's labels at any time.
+/// A picture says nothing to a screen reader: it describes itself by the point under the focus
+/// cross and the current task, read when asked, since both change at any time. The point comes
+/// first, as it is what changes with every arrow key.
 class TAnzeigeZugang : public QAccessibleWidget
 {
 public:
-    explicit TAnzeigeZugang(TAnzeige *anzeige) : QAccessibleWidget(anzeige, QAccessible::Graphic) {}
+    TAnzeigeZugang(TAnzeige *anzeige, THauptfenster &hauptfenster)
+        : QAccessibleWidget(anzeige, QAccessible::Graphic), m_hauptfenster(hauptfenster)
+    {
+    }
     QString text(QAccessible::Text art) const override
     {
-        if (art == QAccessible::Description)
-            return static_cast<const TAnzeige *>(widget())->aufgabe();
+        if (art == QAccessible::Description) {
+            const QString aufgabe = static_cast<const TAnzeige *>(widget())->aufgabe();
+            const QString punkt = m_hauptfenster.zustand().bereichGesetzt()
+                                      ? fokusText(m_hauptfenster.Fokuspunkt())
+                                      : QString();
+            return aufgabe.isEmpty() ? punkt : punkt + QStringLiteral(". ") + aufgabe;
+        }
         return QAccessibleWidget::text(art);
     }
-};
 
-QAccessibleInterface *anzeigeZugang(const QString &, QObject *objekt)
-{
-    if (auto *anzeige = qobject_cast<TAnzeige *>(objekt))
-        return new TAnzeigeZugang(anzeige);
-    return nullptr;
-}
+private:
+    THauptfenster &m_hauptfenster;
+};
 
 } // namespace
 
@@ -36,7 +42,11 @@ TAnzeige::TAnzeige(THauptfenster &hauptfenster, QWidget *parent)
     : QWidget(parent), m_hauptfenster(hauptfenster)
 {
     static const bool zugangAngemeldet = [] {
-        QAccessible::installFactory(anzeigeZugang);
+        QAccessible::installFactory([](const QString &, QObject *objekt) -> QAccessibleInterface * {
+            if (auto *anzeige = qobject_cast<TAnzeige *>(objekt))
+                return new TAnzeigeZugang(anzeige, anzeige->m_hauptfenster);
+            return nullptr;
+        });
         return true;
     }();
     Q_UNUSED(zugangAngemeldet);
@@ -45,6 +55,7 @@ TAnzeige::TAnzeige(THauptfenster &hauptfenster, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from `Anzeigebild`
     setMouseTracking(true);
     setCursor(Qt::ForbiddenCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TAnzeige::paintEvent(QPaintEvent *)
@@ -56,6 +67,8 @@ void TAnzeige::paintEvent(QPaintEvent *)
 void TAnzeige::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_hauptfenster.fokusAufPixel(p.x(), p.y()); // the keys go on from the clicked point
     m_hauptfenster.AnzeigeMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
@@ -71,18 +84,44 @@ void TAnzeige::mouseReleaseEvent(QMouseEvent *event)
     m_hauptfenster.AnzeigeMouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+void TAnzeige::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_hauptfenster.AnzeigeKeyDown(event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event);
+}
+
+void TAnzeige::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update(); // the focus cross appears
+}
+
+void TAnzeige::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void TAnzeige::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_hauptfenster.FormResize();
 }
 
-QString TAnzeige::aufgabe() const
+void TAnzeige::fokuspunktGeaendert()
+{
+    QAccessibleEvent beschreibung(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&beschreibung);
+}
+
+QString TAnzeige::aufgabe(bool mitTitel) const
 {
     QStringList teile;
     for (const QLabel *l : {m_hauptfenster.Titel, m_hauptfenster.Anweisung, m_hauptfenster.Punkt,
                             m_hauptfenster.Anweisung2})
-        if (l && !l->text().simplified().isEmpty())
+        // The blank point of the typing kinds is nothing to read out.
+        if (l && (mitTitel || l != m_hauptfenster.Titel) && !l->text().simplified().isEmpty()
+            && l->text() != leererPunkttext())
             teile << l->text().simplified();
     return teile.join(QLatin1Char(' '));
 }

@@ -1,6 +1,8 @@
 #include "app/hauptfenster.h"
 
+#include "app/ansage.h"
 #include "app/anzeige.h"
+#include "app/uhr.h"
 #include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
 #include "base/bereiche.h"
@@ -113,6 +115,12 @@ THauptfenster::THauptfenster(Uebungszustand &zustand, QWidget *parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &THauptfenster::Timer2Timer);
+    m_rueckmeldungsUhr = new QTimer(this);
+    m_rueckmeldungsUhr->setSingleShot(true);
+    connect(m_rueckmeldungsUhr, &QTimer::timeout, this, &THauptfenster::rueckmeldungLoeschen);
+
+    Ansage = new TAnsage(this);
+    tabulatorfolgeSetzen();
 
     FormCreate();
 }
@@ -154,6 +162,7 @@ void THauptfenster::FormCreate()
 
 void THauptfenster::aktionenAnlegen()
 {
+    // Every caption carries an access key ("&"); the words stay those of the form.
     auto aktion = [this](const char *name, const QString &text, const QString &hinweis, int bild) {
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -164,17 +173,17 @@ void THauptfenster::aktionenAnlegen()
         return a;
     };
 
-    Neu = aktion("Neu", QStringLiteral("Neu"), QStringLiteral("Neu beginnen"), 14);
+    Neu = aktion("Neu", QStringLiteral("&Neu"), QStringLiteral("Neu beginnen"), 14);
     Neu->setShortcut(QKeySequence::New);
     connect(Neu, &QAction::triggered, this, &THauptfenster::NeuClick);
-    Bildschirm_ausdrucken = aktion("Bildschirm_ausdrucken", QStringLiteral("Drucken"),
+    Bildschirm_ausdrucken = aktion("Bildschirm_ausdrucken", QStringLiteral("&Drucken"),
                                    QStringLiteral("Druckt den Bildschirm"), 9);
     Bildschirm_ausdrucken->setShortcut(QKeySequence::Print);
     connect(Bildschirm_ausdrucken, &QAction::triggered, this, &THauptfenster::Bildschirm_ausdruckenClick);
-    Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("Einstellungen"),
+    Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("&Einstellungen"),
                                       QStringLiteral("Ändert die Grundeinstellungen"), -1);
     connect(Voreinstellungen_aendern, &QAction::triggered, this, &THauptfenster::Voreinstellungen_aendernClick);
-    Programm_beenden = aktion("Programm_beenden", QStringLiteral("Beenden"), QStringLiteral("Quadrimundo beenden"), 7);
+    Programm_beenden = aktion("Programm_beenden", QStringLiteral("&Beenden"), QStringLiteral("Quadrimundo beenden"), 7);
     Programm_beenden->setShortcut(QKeySequence::Quit);
     Programm_beenden->setMenuRole(QAction::QuitRole);
     connect(Programm_beenden, &QAction::triggered, this, &THauptfenster::Programm_beendenClick);
@@ -188,24 +197,24 @@ void THauptfenster::aktionenAnlegen()
         m_spielartGruppe->addAction(ziel);
         connect(ziel, &QAction::triggered, this, handler);
     };
-    spielart(Punkt_anklicken_Menue, "Punkt_anklicken_Menue", QStringLiteral("Punkt anklicken"),
+    spielart(Punkt_anklicken_Menue, "Punkt_anklicken_Menue", QStringLiteral("Punkt &anklicken"),
              QStringLiteral("Einen Punkt im Koordinatensystem anklicken"), 0, &THauptfenster::Punkt_anklicken_MenueClick);
-    spielart(Koordinaten_eingeben_Menue, "Koordinaten_eingeben_Menue", QStringLiteral("Koordinaten eingeben"),
+    spielart(Koordinaten_eingeben_Menue, "Koordinaten_eingeben_Menue", QStringLiteral("&Koordinaten eingeben"),
              QStringLiteral("Koordinaten eines angezeigten Punktes eingeben"), 1,
              &THauptfenster::Koordinaten_eingeben_MenueClick);
-    spielart(Punkt_suchen_Winkel_Menue, "Punkt_suchen_Winkel_Menue", QStringLiteral("Punkt suchen (Winkel)"),
+    spielart(Punkt_suchen_Winkel_Menue, "Punkt_suchen_Winkel_Menue", QStringLiteral("Punkt suchen (&Winkel)"),
              QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Winkel)"), 2,
              &THauptfenster::Punkt_suchen_Winkel_MenueClick);
-    spielart(Punkt_suchen_Entfernung_Menue, "Punkt_suchen_Entfernung_Menue", QStringLiteral("Punkt suchen (Entfernung)"),
+    spielart(Punkt_suchen_Entfernung_Menue, "Punkt_suchen_Entfernung_Menue", QStringLiteral("Punkt suchen (&Entfernung)"),
              QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Entfernung)"), 3,
              &THauptfenster::Punkt_suchen_Entfernung_MenueClick);
-    spielart(Punkt_suchen_Sektor_Menue, "Punkt_suchen_Sektor_Menue", QStringLiteral("Punkt suchen (Sektor)"),
+    spielart(Punkt_suchen_Sektor_Menue, "Punkt_suchen_Sektor_Menue", QStringLiteral("Punkt suchen (&Sektor)"),
              QStringLiteral("Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Sektor)"), 4,
              &THauptfenster::Punkt_suchen_Sektor_MenueClick);
 
     m_bereichGruppe = new QActionGroup(this);
     m_bereichGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    Bereich_x_x = aktion("Bereich_x_x", QStringLiteral("Benutzerdefiniert"),
+    Bereich_x_x = aktion("Bereich_x_x", QStringLiteral("&Benutzerdefiniert"),
                          QStringLiteral("Stellt den Bereich des Koordinatensystems beliebig ein"), 13);
     Bereich_x_x->setCheckable(true);
     m_bereichGruppe->addAction(Bereich_x_x);
@@ -221,12 +230,12 @@ void THauptfenster::aktionenAnlegen()
         void (THauptfenster::*handler)();
     };
     const Bereichseintrag bereiche[] = {
-        {&Bereich_0_9, &Popup_0_9, "Bereich_0_9", "   0 bis   9", "  0 bis  9", &THauptfenster::Bereich_0_9Click},
-        {&Bereich_0_49, &Popup_0_49, "Bereich_0_49", "   0 bis 49", "  0 bis 49", &THauptfenster::Bereich_0_49Click},
-        {&Bereich_0_99, &Popup_0_99, "Bereich_0_99", "   0 bis 99", "  0 bis 99", &THauptfenster::Bereich_0_99Click},
-        {&Bereich_m9_9, &Popup_m9_9, "Bereich_m9_9", "  -9 bis   9", " -9 bis  9", &THauptfenster::Bereich_m9_9Click},
-        {&Bereich_m19_19, &Popup_m19_19, "Bereich_m19_19", "-19 bis 19", "-19 bis 19", &THauptfenster::Bereich_m19_19Click},
-        {&Bereich_m49_49, &Popup_m49_49, "Bereich_m49_49", "-49 bis 49", "-49 bis 49", &THauptfenster::Bereich_m49_49Click},
+        {&Bereich_0_9, &Popup_0_9, "Bereich_0_9", "   &0 bis   9", "  0 bis  9", &THauptfenster::Bereich_0_9Click},
+        {&Bereich_0_49, &Popup_0_49, "Bereich_0_49", "   0 bis &49", "  0 bis 49", &THauptfenster::Bereich_0_49Click},
+        {&Bereich_0_99, &Popup_0_99, "Bereich_0_99", "   0 bis 9&9", "  0 bis 99", &THauptfenster::Bereich_0_99Click},
+        {&Bereich_m9_9, &Popup_m9_9, "Bereich_m9_9", "  &-9 bis   9", " -9 bis  9", &THauptfenster::Bereich_m9_9Click},
+        {&Bereich_m19_19, &Popup_m19_19, "Bereich_m19_19", "-&19 bis 19", "-19 bis 19", &THauptfenster::Bereich_m19_19Click},
+        {&Bereich_m49_49, &Popup_m49_49, "Bereich_m49_49", "-49 &bis 49", "-49 bis 49", &THauptfenster::Bereich_m49_49Click},
     };
     // Captions and hints per standard range, in `Standardbereiche` order.
     static_assert(std::size(bereiche) == Standardbereiche.size());
@@ -244,28 +253,28 @@ void THauptfenster::aktionenAnlegen()
         connect(*b.popup, &QAction::triggered, this, b.handler);
     }
 
-    Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
+    Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("&Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
     Ausschnittzoomen1->setCheckable(true);
     connect(Ausschnittzoomen1, &QAction::triggered, this, &THauptfenster::Ausschnittzoomen1Click);
-    Gesamtansicht = aktion("Gesamtansicht", QStringLiteral("Gesamtansicht"),
+    Gesamtansicht = aktion("Gesamtansicht", QStringLiteral("&Gesamtansicht"),
                            QStringLiteral("Das gesammte Koordinatensystem anzeigen"), 6);
     connect(Gesamtansicht, &QAction::triggered, this, &THauptfenster::GesamtansichtClick);
 
-    Gitter_anzeigen = aktion("Gitter_anzeigen", QStringLiteral("Gitter anzeigen"),
+    Gitter_anzeigen = aktion("Gitter_anzeigen", QStringLiteral("&Gitter anzeigen"),
                              QStringLiteral("Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem"), 8);
     Gitter_anzeigen->setCheckable(true);
     Gitter_anzeigen->setChecked(m_z.Gitter);
     connect(Gitter_anzeigen, &QAction::triggered, this, &THauptfenster::Gitter_anzeigenClick);
-    Hilfslinien_zeigen = aktion("Hilfslinien_zeigen", QStringLiteral("Hilfe verwenden"),
+    Hilfslinien_zeigen = aktion("Hilfslinien_zeigen", QStringLiteral("&Hilfe verwenden"),
                                 QStringLiteral("Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme"), 10);
     connect(Hilfslinien_zeigen, &QAction::triggered, this, &THauptfenster::Hilfslinien_zeigenClick);
-    Menge_schraffieren = aktion("Menge_schraffieren", QStringLiteral("Menge schraffieren"),
+    Menge_schraffieren = aktion("Menge_schraffieren", QStringLiteral("Menge &schraffieren"),
                                 QStringLiteral("Aktiviert / Deaktiviert die Schraffierung von Mengen"), -1);
     Menge_schraffieren->setCheckable(true);
     Menge_schraffieren->setVisible(false);
     connect(Menge_schraffieren, &QAction::triggered, this, &THauptfenster::Menge_schraffierenClick);
 
-    Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("Ruhmeshalle"),
+    Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("&Ruhmeshalle"),
                                    QStringLiteral("Zeigt die Statistiken an"), 12);
     connect(Statistikdaten_zeigen, &QAction::triggered, this, &THauptfenster::Statistikdaten_zeigenClick);
     Info1 = aktion("Info1", QStringLiteral("&Info"), QString(), -1);
@@ -303,7 +312,7 @@ void THauptfenster::menuesAnlegen()
 
     QMenu *bereich = menuBar()->addMenu(QStringLiteral("&Bereich"));
     bereich->addAction(Bereich_x_x);
-    QMenu *standart = bereich->addMenu(QStringLiteral("Standartwerte"));
+    QMenu *standart = bereich->addMenu(QStringLiteral("&Standartwerte"));
     standart->addActions({Bereich_0_9, Bereich_0_49, Bereich_0_99, Bereich_m9_9, Bereich_m19_19, Bereich_m49_49});
     bereich->addSeparator();
     bereich->addAction(Ausschnittzoomen1);
@@ -352,13 +361,57 @@ void THauptfenster::werkzeugleisteAnlegen()
             m_toolButton10->setMenu(PopupMenu1);
             m_toolButton10->setPopupMode(QToolButton::MenuButtonPopup);
             m_toolButton10->setAutoRaise(true);
+            knopfMitAktionAbgleichen(m_toolButton10, Bereich_x_x);
             ToolBar->addWidget(m_toolButton10);
             continue;
         }
-        ToolBar->addAction(m_werkzeugAktion[nummer]);
-        if (QWidget *w = ToolBar->widgetForAction(m_werkzeugAktion[nummer]))
-            w->setObjectName(QStringLiteral("ToolButton%1").arg(nummer));
+        QAction *aktion = m_werkzeugAktion[nummer];
+        ToolBar->addAction(aktion);
+        if (auto *knopf = qobject_cast<QToolButton *>(ToolBar->widgetForAction(aktion))) {
+            knopf->setObjectName(QStringLiteral("ToolButton%1").arg(nummer));
+            // Reached by Tab like every other control; Space presses it.
+            knopf->setFocusPolicy(Qt::TabFocus);
+            if (aktion->isCheckable())
+                knopfMitAktionAbgleichen(knopf, aktion);
+        }
     }
+}
+
+void THauptfenster::knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion)
+{
+    // A click, a key or the program changes the item first, which then sets its button; only
+    // a button toggled by itself (the accessibility "toggle" action does that) sets the item
+    // from the button, without triggering it, so the item's command never runs. The order of
+    // the two signals tells the ways apart: the item's comes first only in the latter.
+    connect(aktion, &QAction::toggled, this, [this, aktion]() {
+        if (!m_knopfZuerst.remove(aktion))
+            m_aktionZuerst.insert(aktion);
+    });
+    connect(knopf, &QToolButton::toggled, this, [this, aktion](bool an) {
+        if (!m_aktionZuerst.remove(aktion)) {
+            m_knopfZuerst.insert(aktion);
+            return;
+        }
+        // Once the button's signal is done: back to the old state, then as a click does.
+        QTimer::singleShot(0, aktion, [aktion, an]() {
+            if (aktion->isChecked() != an)
+                return;
+            aktion->setChecked(!an);
+            aktion->trigger();
+        });
+    });
+}
+
+void THauptfenster::tabulatorfolgeSetzen()
+{
+    // The board first, then the side panel's fields, then the tool bar from left to right.
+    QList<QWidget *> folge{Anzeige, x_Koordinate, Y_Koordinate};
+    const int knoepfe[] = {15, 13, 1, 2, 3, 4, 5, 12, 11, 10, 8, 9, 6, 7};
+    for (int nummer : knoepfe)
+        if (QToolButton *knopf = ToolButton(nummer))
+            folge << knopf;
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 QToolButton *THauptfenster::ToolButton(int nummer) const
@@ -444,6 +497,7 @@ void THauptfenster::seitenleisteAnlegen()
     TextTitel->setWordWrap(false);
     Textfeld = new QTextEdit(Panel4);
     Textfeld->setObjectName(QStringLiteral("Textfeld"));
+    Textfeld->setAccessibleName(QStringLiteral("Protokoll"));
     Textfeld->setReadOnly(true);
     Textfeld->setEnabled(false);
     Textfeld->setFrameShape(QFrame::NoFrame);
@@ -489,7 +543,7 @@ void THauptfenster::statusleisteAnlegen()
     StatusBar->setSizeGripEnabled(true);
     // Panel 0 is the status bar's message area (hints of menu items and tool buttons);
     // panel 1, permanent, keeps date and time visible beside it.
-    StatusPanel1 = new QLabel(StatusBar);
+    StatusPanel1 = new TUhr(StatusBar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setAlignment(Qt::AlignCenter);
     StatusPanel1->setFrameShape(QFrame::StyledPanel);
@@ -557,6 +611,13 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
                 feld->insert(QString(zeichen));
             return true;
         }
+    }
+    // Escape leaves zoom mode wherever the focus is in this window.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && Ausschnittzoomen1->isChecked() && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        Ausschnittzoomen1->trigger();
+        return true;
     }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow()) {
         auto *taste = static_cast<QKeyEvent *>(event);

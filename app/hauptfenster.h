@@ -2,10 +2,12 @@
 
 #include "app/programmfenster.h"
 #include "app/uebungszustand.h"
+#include "view/ueberlagerung.h"
 
 #include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <exception>
 
@@ -21,6 +23,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TAnsage;
 class TAnzeige;
 
 /// The main window: coordinate view, side panel with the task, menu bar, tool bar and
@@ -77,8 +80,31 @@ public:
     void AnzeigeMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void FormKeyDown(Qt::KeyboardModifiers shift);
     void FormKeyUp(Qt::KeyboardModifiers shift);
-    /// Paint event of `Anzeige`: shows `Anzeigebild` and the zoom rectangle over it.
+    /// Paint event of `Anzeige`: shows `Anzeigebild` and over it the zoom rectangle, the
+    /// verdict on the latest answer and, while `Anzeige` has the focus, the focus cross.
     void AnzeigeZeigen(class QPainter &painter);
+
+    // ---- exercise/: the game by keyboard -----------------------------------------
+    /// Key press in `Anzeige`: arrows move the focus cross, Enter and Space answer there as a
+    /// click does, "+" and "-" zoom around it. False: not ours. (Escape, which leaves zoom
+    /// mode, is the window's: it works wherever the focus is.)
+    bool AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    /// The grid point under the focus cross, always inside the view.
+    QPoint Fokuspunkt() const;
+    /// Moves the focus cross to grid point `p` (kept inside the view).
+    void fokuspunktSetzen(QPoint p);
+    /// A press at pixel (X, Y) of `Anzeige` also moves the focus cross there.
+    void fokusAufPixel(int X, int Y);
+    /// Where the pupil types next after a run set-up: the x field in kind 2, otherwise the
+    /// drawing area with the focus cross nearest the centre of the view.
+    void eingabefokusSetzen();
+    /// Says `text` to a screen reader (see `TAnsage`).
+    void ansagen(const QString &text);
+    /// The verdict shown on the board now, and where (grid point).
+    Rueckmeldung rueckmeldung() const { return m_rueckmeldung; }
+    QPoint rueckmeldungspunkt() const { return m_rueckmeldungsPunkt; }
+    /// Scale of what is drawn on the board (see `tafelfaktor`).
+    double tafelfaktorJetzt() const;
 
     // ---- exercise/: set-up, answers, markers, pacing, help lines -----------------
     /// A new run of kind `Art`; `Spielart{}` repeats the current kind.
@@ -126,6 +152,7 @@ public:
     QTextEdit *Textfeld = nullptr;
     QStatusBar *StatusBar = nullptr;
     QLabel *StatusPanel1 = nullptr; ///< status panel 1: date and time
+    TAnsage *Ansage = nullptr;      ///< announcements for screen readers, not shown
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenu1 = nullptr;
@@ -180,6 +207,12 @@ private:
     void seitenleisteAnlegen();
     void statusleisteAnlegen();
     void schriftenSkalieren(double faktor);
+    void tabulatorfolgeSetzen();
+    /// Keeps a checkable tool button in step with its item when only the button was toggled
+    /// (the accessibility "toggle" action does that): the item is triggered as by a click.
+    void knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion);
+    QSet<QAction *> m_aktionZuerst; ///< items changed before their buttons (see above)
+    QSet<QAction *> m_knopfZuerst;  ///< buttons changed before their items
 
     Uebungszustand &m_z;
     Programmfenster m_fenster;
@@ -208,5 +241,15 @@ private:
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);
     void antwortEingegeben();
+    /// "Richtig" or "Falsch" in `Panel3`, also said to a screen reader.
+    void urteilZeigen(bool richtig);
+    /// Shows a tick or cross at grid point (x, y) for `ms` milliseconds (-1: until cleared).
+    void rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms);
+    void rueckmeldungLoeschen();
+
+    Rueckmeldung m_rueckmeldung = Rueckmeldung::Keine;
+    QPoint m_rueckmeldungsPunkt;
+    QTimer *m_rueckmeldungsUhr = nullptr;
+    QPoint m_fokus; ///< grid point under the focus cross
     quint64 m_laufnummer = 0;     ///< counts run set-ups, so a pause can tell its run was replaced
 };

@@ -100,6 +100,8 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     // Step 6: the main window shows; its clock at once, not half a second later.
     m_hauptfenster->Timer1Timer();
     m_hauptfenster->show();
+    // The first keys must not get lost: the focus is where the first answer is given.
+    m_hauptfenster->eingabefokusSetzen();
     gemeldet(6);
 
     // Step 7: the splash goes.

@@ -79,8 +79,13 @@ public:
         m_takt.start(5);
         m_seitLetztem.start();
     }
-    /// Deletes itself once its steps are done or its patience is used up.
-    void selbstLoeschend() { m_selbstLoeschend = true; }
+    /// Deletes itself once its steps are done or its patience is used up; owned by the
+    /// application meanwhile, so one whose last dialog closed no event loop is freed at exit.
+    void selbstLoeschend()
+    {
+        m_selbstLoeschend = true;
+        setParent(QCoreApplication::instance());
+    }
 
     /// Object names of the dialogs handled, in order.
     QStringList gesehen;

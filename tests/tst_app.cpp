@@ -6,12 +6,14 @@
 #include "app/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "base/fenster/meldung.h"
+#include "score/fenster/highscoretabelle.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +52,9 @@ private slots:
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
     void meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf();
+    void jederMenuepunktHatEineEigeneZugriffstaste();
+    void ruhmeshalleUndInfoOeffnenMitAltTaste();
+    void tabulatorErreichtJedesBedienelement();
 
 };
 
@@ -66,35 +71,35 @@ void TestApp::befehlstabelle_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QString::fromUtf8(hinweis)
                             << bild << knopf << abhakbar;
     };
-    zeile("Neu", "Neu", "Neu beginnen", 14, 15, false);
-    zeile("Bildschirm_ausdrucken", "Drucken", "Druckt den Bildschirm", 9, 13, false);
-    zeile("Voreinstellungen_aendern", "Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
-    zeile("Programm_beenden", "Beenden", "Quadrimundo beenden", 7, 11, false);
-    zeile("Punkt_anklicken_Menue", "Punkt anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
-    zeile("Koordinaten_eingeben_Menue", "Koordinaten eingeben", "Koordinaten eines angezeigten Punktes eingeben", 1, 2,
+    zeile("Neu", "&Neu", "Neu beginnen", 14, 15, false);
+    zeile("Bildschirm_ausdrucken", "&Drucken", "Druckt den Bildschirm", 9, 13, false);
+    zeile("Voreinstellungen_aendern", "&Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
+    zeile("Programm_beenden", "&Beenden", "Quadrimundo beenden", 7, 11, false);
+    zeile("Punkt_anklicken_Menue", "Punkt &anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
+    zeile("Koordinaten_eingeben_Menue", "&Koordinaten eingeben", "Koordinaten eines angezeigten Punktes eingeben", 1, 2,
           true);
-    zeile("Punkt_suchen_Winkel_Menue", "Punkt suchen (Winkel)",
+    zeile("Punkt_suchen_Winkel_Menue", "Punkt suchen (&Winkel)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Winkel)", 2, 3, true);
-    zeile("Punkt_suchen_Entfernung_Menue", "Punkt suchen (Entfernung)",
+    zeile("Punkt_suchen_Entfernung_Menue", "Punkt suchen (&Entfernung)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Entfernung)", 3, 4, true);
-    zeile("Punkt_suchen_Sektor_Menue", "Punkt suchen (Sektor)",
+    zeile("Punkt_suchen_Sektor_Menue", "Punkt suchen (&Sektor)",
           "Einen im Koordinatensystem versteckten Punkt suchen (Hilfe : Sektor)", 4, 5, true);
-    zeile("Bereich_x_x", "Benutzerdefiniert", "Stellt den Bereich des Koordinatensystems beliebig ein", 13, 10, true);
-    zeile("Bereich_0_9", "   0 bis   9", "Stellt den Bereich des Koordinatensystems von   0 bis  9 ein", -1, 0, true);
-    zeile("Bereich_0_49", "   0 bis 49", "Stellt den Bereich des Koordinatensystems von   0 bis 49 ein", -1, 0, true);
-    zeile("Bereich_0_99", "   0 bis 99", "Stellt den Bereich des Koordinatensystems von   0 bis 99 ein", -1, 0, true);
-    zeile("Bereich_m9_9", "  -9 bis   9", "Stellt den Bereich des Koordinatensystems von  -9 bis  9 ein", -1, 0, true);
-    zeile("Bereich_m19_19", "-19 bis 19", "Stellt den Bereich des Koordinatensystems von -19 bis 19 ein", -1, 0, true);
-    zeile("Bereich_m49_49", "-49 bis 49", "Stellt den Bereich des Koordinatensystems von -49 bis 49 ein", -1, 0, true);
-    zeile("Ausschnittzoomen1", "Zoomen", "Das Koordinatensystem zoomen", 5, 8, true);
-    zeile("Gesamtansicht", "Gesamtansicht", "Das gesammte Koordinatensystem anzeigen", 6, 9, false);
-    zeile("Gitter_anzeigen", "Gitter anzeigen",
+    zeile("Bereich_x_x", "&Benutzerdefiniert", "Stellt den Bereich des Koordinatensystems beliebig ein", 13, 10, true);
+    zeile("Bereich_0_9", "   &0 bis   9", "Stellt den Bereich des Koordinatensystems von   0 bis  9 ein", -1, 0, true);
+    zeile("Bereich_0_49", "   0 bis &49", "Stellt den Bereich des Koordinatensystems von   0 bis 49 ein", -1, 0, true);
+    zeile("Bereich_0_99", "   0 bis 9&9", "Stellt den Bereich des Koordinatensystems von   0 bis 99 ein", -1, 0, true);
+    zeile("Bereich_m9_9", "  &-9 bis   9", "Stellt den Bereich des Koordinatensystems von  -9 bis  9 ein", -1, 0, true);
+    zeile("Bereich_m19_19", "-&19 bis 19", "Stellt den Bereich des Koordinatensystems von -19 bis 19 ein", -1, 0, true);
+    zeile("Bereich_m49_49", "-49 &bis 49", "Stellt den Bereich des Koordinatensystems von -49 bis 49 ein", -1, 0, true);
+    zeile("Ausschnittzoomen1", "&Zoomen", "Das Koordinatensystem zoomen", 5, 8, true);
+    zeile("Gesamtansicht", "&Gesamtansicht", "Das gesammte Koordinatensystem anzeigen", 6, 9, false);
+    zeile("Gitter_anzeigen", "&Gitter anzeigen",
           "Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem", 8, 6, true);
-    zeile("Hilfslinien_zeigen", "Hilfe verwenden", "Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme", 10, 7,
+    zeile("Hilfslinien_zeigen", "&Hilfe verwenden", "Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme", 10, 7,
           false);
-    zeile("Menge_schraffieren", "Menge schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
+    zeile("Menge_schraffieren", "Menge &schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
           true);
-    zeile("Statistikdaten_zeigen", "Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
+    zeile("Statistikdaten_zeigen", "&Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
     zeile("Info1", "&Info", "", -1, 0, false);
 }
 
@@ -153,7 +158,8 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
     QStringList popup;
     for (QAction *a : hf.PopupMenu1->actions())
         popup << a->text();
-    QCOMPARE(popup, QStringList({"   0 bis   9", "   0 bis 49", "   0 bis 99", "  -9 bis   9", "-19 bis 19", "-49 bis 49"}));
+    QCOMPARE(popup,
+             QStringList({"   &0 bis   9", "   0 bis &49", "   0 bis 9&9", "  &-9 bis   9", "-&19 bis 19", "-49 &bis 49"}));
     // Separators after ToolButton13, ToolButton5, ToolButton12 and ToolButton9.
     QStringList folge;
     for (QAction *a : hf.ToolBar->actions()) {
@@ -170,7 +176,7 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QStringList oben;
     for (QAction *a : hf.menuBar()->actions())
         oben << a->text();
-    QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "Ruhmeshalle", "&Info"}));
+    QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "&Ruhmeshalle", "&Info"}));
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
@@ -227,10 +233,15 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     QVERIFY(zugang);
     QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
     const QString aufgabe = zugang->text(QAccessible::Description);
-    QVERIFY2(aufgabe.startsWith(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
+    QVERIFY2(aufgabe.contains(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
     QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
     hf.Punkt->setText(QStringLiteral("( 7 / 8 )"));
     QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
+    // The keys go to the board from the start, the focus cross nearest the centre.
+    QCOMPARE(hf.focusWidget(), hf.Anzeige);
+    QCOMPARE(hf.Fokuspunkt(), QPoint(4, 4));
+    QVERIFY2(zugang->text(QAccessible::Description).startsWith(QStringLiteral("Punkt ( 4 / 4 )")),
+             qPrintable(zugang->text(QAccessible::Description)));
     QCOMPARE(QAccessible::queryAccessibleInterface(hf.x_Koordinate)->text(QAccessible::Name),
              QStringLiteral("x-Koordinate"));
 }
@@ -381,6 +392,72 @@ void TestApp::meldungOhneTitelBleibtLeerUndEnterWaehltDenStandardknopf()
     QVERIFY(!titel.isEmpty() && titel.trimmed().isEmpty());
     QCOMPARE(symbol, QMessageBox::NoIcon);
     QCOMPARE(antwort, QMessageBox::No);
+}
+
+void TestApp::jederMenuepunktHatEineEigeneZugriffstaste()
+{
+    Uebungszustand z;
+    THauptfenster hf(z);
+    // Every visible item of every menu, the menu bar and the range button's pop-up included,
+    // has one access key, and no two items of one menu share it.
+    QList<QList<QAction *>> menues{hf.menuBar()->actions(), hf.PopupMenu1->actions()};
+    for (QAction *oben : hf.menuBar()->actions())
+        if (QMenu *menue = oben->menu()) {
+            menues << menue->actions();
+            for (QAction *a : menue->actions())
+                if (a->menu())
+                    menues << a->menu()->actions();
+        }
+    QCOMPARE(menues.size(), 7);
+    for (const QList<QAction *> &menue : std::as_const(menues)) {
+        QSet<QKeySequence> tasten;
+        for (QAction *a : menue) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence taste = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!taste.isEmpty(), qPrintable(a->text()));
+            QVERIFY2(!tasten.contains(taste), qPrintable(a->text()));
+            tasten.insert(taste);
+        }
+    }
+}
+
+void TestApp::ruhmeshalleUndInfoOeffnenMitAltTaste()
+{
+    THauptfenster &hf = gestartet();
+    hf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    QWidget *geoeffnet = nullptr;
+    auto schliessen = [&geoeffnet](QWidget *modal) {
+        geoeffnet = modal;
+        static_cast<QDialog *>(modal)->reject();
+    };
+    beiNaechstemDialog(schliessen);
+    QTest::keyClick(&hf, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().HighscoreTabelle));
+    geoeffnet = nullptr;
+    hf.activateWindow(); // no window manager gives it back after the dialog
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    beiNaechstemDialog(schliessen);
+    QTest::keyClick(&hf, Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().AboutBox));
+}
+
+void TestApp::tabulatorErreichtJedesBedienelement()
+{
+    THauptfenster &hf = gestartet();
+    hf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    hf.Koordinaten_eingeben_Menue->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf.x_Koordinate);
+    // The side panel's fields, the tool bar from left to right, the board, and round again.
+    QStringList folge;
+    for (int i = 0; i < 17; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        folge << QApplication::focusWidget()->objectName().remove(QStringLiteral("ToolButton"));
+    }
+    QCOMPARE(folge.join(QLatin1Char(' ')),
+             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 12 11 10 8 9 6 7 Anzeige x_Koordinate"));
 }
 
 int main(int argc, char *argv[])

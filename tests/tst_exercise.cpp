@@ -1,4 +1,5 @@
 // Exercises: hint texts, typed input, help figures, and whole runs through the main window.
+#include "app/ansage.h"
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
@@ -8,6 +9,8 @@
 #include "exercise/lauf.h"
 #include "testhilfe.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +114,12 @@ private slots:
     void hilfeSpielart3StrahlNachUnten();
     void hilfeSpielart5FarbenDerSektoren();
 
+    // ---- the game by keyboard, the verdict on the board, screen readers ----
+    void spielart1GanzMitDerTastatur();
+    void suchspielMitTastenGefundenUndAngesagt();
+    void zoomenMitTasten();
+    void werkzeugknopfUeberZugangsaktionStartetSpielart();
+
 private:
     THauptfenster &hf() { return m_programm->hauptfenster(); }
     Uebungszustand &z() { return m_programm->zustand(); }
@@ -129,6 +138,32 @@ private:
         }
         z().Ziel_X = x;
         z().Ziel_Y = y;
+    }
+    /// A key as the pupil presses it: to whatever has the focus in the window.
+    void taste(int key, Qt::KeyboardModifiers umschalt = Qt::NoModifier)
+    {
+        QWidget *ziel = QApplication::focusWidget();
+        QVERIFY(ziel && ziel->window() == &hf());
+        QTest::keyClick(ziel, Qt::Key(key), umschalt);
+    }
+    /// Moves the focus cross to grid point `ziel` by keys, with the long steps where they fit.
+    void kreuzNach(QPoint ziel)
+    {
+        for (int i = 0; i < 100 && hf().Fokuspunkt() != ziel; ++i) {
+            const QPoint d = ziel - hf().Fokuspunkt();
+            if (d.x() != 0)
+                taste(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(d.x()) >= 5 ? Qt::ShiftModifier : Qt::NoModifier);
+            else if (std::abs(d.y()) >= 5)
+                taste(d.y() > 0 ? Qt::Key_PageUp : Qt::Key_PageDown);
+            else
+                taste(d.y() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(hf().Fokuspunkt(), ziel);
+    }
+    void fensterAktiv()
+    {
+        hf().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hf()));
     }
     void tippen(QLineEdit *feld, const QString &text)
     {
@@ -1091,6 +1126,221 @@ void TestExercise::hilfeSpielart5FarbenDerSektoren()
         }
         hf().AnzeigePaint(); // a repaint keeps every colour
     }
+}
+
+// ---- the game by keyboard, the verdict on the board, screen readers ----------------------
+
+namespace {
+
+/// Pixels of exactly `farbe` inside `r` of `bild`.
+int pixelInFarbe(const QImage &bild, const QRect &r, QRgb farbe)
+{
+    int n = 0;
+    const QRect teil = r & bild.rect();
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+        for (int x = teil.left(); x <= teil.right(); ++x)
+            n += (bild.pixel(x, y) & 0xffffff) == (farbe & 0xffffff) ? 1 : 0;
+    return n;
+}
+
+/// Records what the announcer says, as a screen reader hears it: the notification's name at
+/// the moment it is shown. (Qt hands accessibility events to a handler installed with
+/// `QAccessible::installUpdateHandler` only while a platform bridge is active, which the
+/// offscreen platform of the tests never has; the announcer's signal comes with each event.)
+struct Ansagenprotokoll
+{
+    explicit Ansagenprotokoll(TAnsage *ansage)
+    {
+        m_verbindung = QObject::connect(ansage, &TAnsage::angesagt, ansage, [this, ansage](const QString &text) {
+            QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(ansage);
+            QCOMPARE(zugang->role(), QAccessible::Notification);
+            QCOMPARE(zugang->text(QAccessible::Name), text);
+            ansagen << text;
+        });
+    }
+    ~Ansagenprotokoll() { QObject::disconnect(m_verbindung); }
+    QStringList ansagen;
+
+private:
+    QMetaObject::Connection m_verbindung;
+};
+
+const QRgb Hakenfarbe = qRgb(0, 170, 60);
+const QRgb Kreuzfarbe = qRgb(225, 30, 30);
+
+} // namespace
+
+void TestExercise::spielart1GanzMitDerTastatur()
+{
+    fensterAktiv();
+    hf().Punkt_anklicken_Menue->trigger();
+    z().MaxVersuche = 3;
+    // After the set-up the keys go to the board, the cross on the point nearest the centre.
+    QCOMPARE(QApplication::focusWidget(), hf().Anzeige);
+    QCOMPARE(hf().Fokuspunkt(), QPoint(4, 4));
+    taste(Qt::Key_Right, Qt::ShiftModifier);
+    taste(Qt::Key_Right); // the view's edge holds the cross
+    QCOMPARE(hf().Fokuspunkt(), QPoint(9, 4));
+    taste(Qt::Key_PageDown);
+    QCOMPARE(hf().Fokuspunkt(), QPoint(9, 0));
+
+    // Hit: during the pause a tick lies over the found point, on the screen but not in the
+    // picture, and it is gone after the pause.
+    zielSetzen(9, 2);
+    kreuzNach(QPoint(9, 2));
+    const Punktinfo ziel = z().Punkte(9, 2);
+    const QRect umZiel(ziel.Pixel_X - 20, ziel.Pixel_Y - 20, 41, 41);
+    Rueckmeldung inDerPause = Rueckmeldung::Keine;
+    int haken = 0, hakenImBild = -1;
+    QTimer::singleShot(200, this, [&]() {
+        inDerPause = hf().rueckmeldung();
+        haken = pixelInFarbe(hf().Anzeige->grab().toImage(), umZiel, Hakenfarbe);
+        hakenImBild = pixelInFarbe(z().Anzeigebild, umZiel, Hakenfarbe);
+    });
+    taste(Qt::Key_Return);
+    QCOMPARE(inDerPause, Rueckmeldung::Haken);
+    QVERIFY2(haken > 30, qPrintable(QString::number(haken)));
+    QCOMPARE(hakenImBild, 0);
+    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine);
+    QCOMPARE(int(z().Treffer), 1);
+    QCOMPARE(int(z().Versuche), 1);
+    QCOMPARE(hf().Punkt->text(), QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
+
+    // Miss by Space: a cross at the pressed point for the pause, the target stays.
+    const QPoint daneben(z().Ziel_X == 0 ? 1 : 0, z().Ziel_Y);
+    kreuzNach(daneben);
+    const Punktinfo dort = z().Punkte(daneben.x(), daneben.y());
+    Rueckmeldung beimFehler = Rueckmeldung::Keine;
+    QPoint wo;
+    int kreuz = 0;
+    QTimer::singleShot(200, this, [&]() {
+        beimFehler = hf().rueckmeldung();
+        wo = hf().rueckmeldungspunkt();
+        kreuz = pixelInFarbe(hf().Anzeige->grab().toImage(),
+                             QRect(dort.Pixel_X - 20, dort.Pixel_Y - 20, 41, 41), Kreuzfarbe);
+    });
+    taste(Qt::Key_Space);
+    QCOMPARE(beimFehler, Rueckmeldung::Kreuz);
+    QCOMPARE(wo, daneben);
+    QVERIFY2(kreuz > 30, qPrintable(QString::number(kreuz)));
+    QCOMPARE(int(z().Versuche), 2);
+    QCOMPARE(int(z().Treffer), 1);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
+
+    // The third key ends the run and reaches the score, as the third click does.
+    QCOMPARE(auswertungen(), 0);
+    taste(Qt::Key_Enter);
+    QCOMPARE(auswertungen(), 1);
+    QCOMPARE(int(z().Versuche), 3);
+    QVERIFY(!z().Spiel_aktiv);
+}
+
+void TestExercise::suchspielMitTastenGefundenUndAngesagt()
+{
+    fensterAktiv();
+    Ansagenprotokoll protokoll(hf().Ansage);
+    QStringList &ansagen = protokoll.ansagen;
+    hf().Punkt_suchen_Sektor_Menue->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf().Anzeige);
+    // The new task is said, without the blank point of the typing fields.
+    QTRY_COMPARE(ansagen, QStringList{QStringLiteral(
+                              "Punkt suchen - Sektor - Versuche einen im Gitter versteckten Punkt zu finden:")});
+    zielSetzen(6, 7);
+
+    taste(Qt::Key_Return); // at (4, 4): a miss, with its hint in the log
+    QCOMPARE(int(z().Versuche), 1);
+    QCOMPARE(zeilen(hf().Textfeld), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
+    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Kreuz);
+    // Verdict and hint in one announcement: a reader cuts one notification off for the next.
+    QTRY_COMPARE(ansagen.last(), QStringLiteral("Falsch. 1 ( 4/ 4) |re ob|"));
+
+    // The point under the cross is in the board's description.
+    kreuzNach(QPoint(6, 7));
+    const QString beschreibung =
+        QAccessible::queryAccessibleInterface(hf().Anzeige)->text(QAccessible::Description);
+    QVERIFY2(beschreibung.startsWith(QStringLiteral("Punkt ( 6 / 7 )")), qPrintable(beschreibung));
+
+    taste(Qt::Key_Return); // found
+    QCOMPARE(auswertungen(), 1);
+    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QTRY_COMPARE(ansagen.last(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine); // the tick went with the evaluation
+
+    // The log field has its name. The clock has a fixed one, so a new time sends no name
+    // change every second; the time is its description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().Textfeld)->text(QAccessible::Name),
+             QStringLiteral("Protokoll"));
+    hf().StatusPanel1->setText(QStringLiteral("01.01.30  12:00:01"));
+    QCOMPARE(hf().StatusPanel1->accessibleName(), QStringLiteral("Datum und Uhrzeit"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().StatusPanel1)->text(QAccessible::Description),
+             QStringLiteral("01.01.30  12:00:01"));
+}
+
+void TestExercise::zoomenMitTasten()
+{
+    fensterAktiv();
+    hf().Punkt_anklicken_Menue->trigger();
+    const QPoint kreuz = hf().Fokuspunkt();
+    // "+" zooms in around the cross as a click in zoom mode there would, "-" out again.
+    const Zoomansicht erwartet = z().zoomziel(kreuz.x(), kreuz.y(), kreuz.x(), kreuz.y(), 1);
+    taste(Qt::Key_Plus);
+    QCOMPARE((Zoomansicht{z().Ansicht_X_Begin, z().Ansicht_Y_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Ende}),
+             erwartet);
+    QVERIFY(z().Ansicht_X_Ende - z().Ansicht_X_Begin < 9);
+    QCOMPARE(hf().Fokuspunkt(), kreuz);
+    taste(Qt::Key_Minus);
+    taste(Qt::Key_Minus);
+    QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Begin, z().Ansicht_Y_Ende}),
+             (QList<int>{0, 9, 0, 9}));
+    QVERIFY(!hf().Ausschnittzoomen1->isChecked()); // the keys need no zoom mode
+
+    // In zoom mode Enter is a click there: it zooms instead of answering. Escape leaves.
+    hf().Ausschnittzoomen1->trigger();
+    taste(Qt::Key_Return);
+    QCOMPARE(z().Ansicht_X_Begin, erwartet.xBegin);
+    QCOMPARE(z().Ansicht_X_Ende, erwartet.xEnde);
+    QCOMPARE(int(z().Versuche), 0);
+    QVERIFY(!z().Gummiband_aktiv);
+    taste(Qt::Key_Escape);
+    QVERIFY(!hf().Ausschnittzoomen1->isChecked());
+    QCOMPARE(int(hf().Anzeige->cursor().shape()), int(Qt::ArrowCursor));
+}
+
+void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
+{
+    auto aktionen = [this](int knopf) {
+        return QAccessible::queryAccessibleInterface(hf().ToolButton(knopf))->actionInterface();
+    };
+    hf().Punkt_anklicken_Menue->trigger();
+    // The access key of the item does not show in the button's name.
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().ToolButton(3))->text(QAccessible::Name),
+             QStringLiteral("Punkt suchen (Winkel)"));
+    // "Toggle" only turns the button; the item follows and its kind starts.
+    aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
+    QVERIFY(hf().Punkt_suchen_Winkel_Menue->isChecked());
+    QVERIFY(hf().ToolButton(3)->isChecked());
+    QVERIFY(!hf().ToolButton(1)->isChecked());
+    QCOMPARE(hf().Titel->text(), QStringLiteral("Punkt suchen\n- Winkel -"));
+    // Toggling the pressed kind off cannot leave the group without a kind: it stays pressed
+    // and, as a click on it does, starts a new run of its kind.
+    z().Versuche = 5;
+    aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(int(z().Versuche), 0);
+    QVERIFY(hf().ToolButton(3)->isChecked());
+    QVERIFY(hf().Punkt_suchen_Winkel_Menue->isChecked());
+    QCOMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
+    // "Press" clicks the button, a moment later.
+    aktionen(4)->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Entfernung);
+    QVERIFY(hf().Punkt_suchen_Entfernung_Menue->isChecked());
+    // A switch too: the grid item and the drawing follow the toggled button.
+    const bool gitter = z().Gitter;
+    aktionen(6)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(z().Gitter, !gitter);
+    QCOMPARE(hf().Gitter_anzeigen->isChecked(), !gitter);
+    hf().Gitter_anzeigen->trigger();
+    QCOMPARE(z().Gitter, gitter);
 }
 
 QTEST_MAIN(TestExercise)

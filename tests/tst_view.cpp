@@ -5,6 +5,7 @@
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "view/markierung.h"
+#include "view/ueberlagerung.h"
 #include "testhilfe.h"
 #include "view/ansicht.h"
 #include "view/fenster/bereich_waehlen.h"
@@ -110,6 +111,8 @@ private slots:
     void gitterNurAufStrichvielfachen();
     void ohneAusdehnungNurHintergrund();
     void markierungsbildDeckt16Pixel();
+    void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data();
+    void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung();
 
     // Zoom
     void zoomziel_data();
@@ -418,6 +421,44 @@ void TestView::markierungsbildDeckt16Pixel()
     const QRect quadrat = markierungsquadrat(20, 20);
     QCOMPARE(quadrat, QRect(12, 12, 16, 16));
     QCOMPARE(anzahl(bild, bild.rect(), farbe), anzahl(bild, quadrat, farbe));
+}
+
+void TestView::rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QColor>("hintergrund");
+    QTest::addColumn<QColor>("rand");
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("tick on white") << int(Rueckmeldung::Haken) << QColor(Qt::white) << QColor(Qt::black) << 1.0;
+    QTest::newRow("cross on dark blue") << int(Rueckmeldung::Kreuz) << QColor(0, 0, 128) << QColor(Qt::white) << 1.0;
+    QTest::newRow("tick twice the size") << int(Rueckmeldung::Haken) << QColor(60, 60, 60) << QColor(Qt::white) << 2.0;
+}
+
+void TestView::rueckmeldungMitKontrastrandUndGroesserAlsMarkierung()
+{
+    QFETCH(int, art);
+    QFETCH(QColor, hintergrund);
+    QFETCH(QColor, rand);
+    QFETCH(double, faktor);
+    QImage bild(200, 200, QImage::Format_RGB32);
+    bild.fill(hintergrund);
+    {
+        QPainter maler(&bild);
+        rueckmeldungZeichnen(maler, QPoint(100, 100), Rueckmeldung(art), faktor, hintergrund);
+    }
+    // An outline that stands out from the background, around a bright mark of its own.
+    QVERIFY(anzahl(bild, bild.rect(), rand.rgb()) > 20);
+    const QRgb zeichen = art == int(Rueckmeldung::Haken) ? qRgb(0, 170, 60) : qRgb(225, 30, 30);
+    QVERIFY(anzahl(bild, bild.rect(), zeichen) > 20);
+    // Far larger than the 16 pixels of a marker, and growing with the board.
+    QRect gemalt;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != hintergrund.rgb())
+                gemalt |= QRect(x, y, 1, 1);
+    QVERIFY2(gemalt.width() >= 28 * faktor && gemalt.height() >= 24 * faktor,
+             qPrintable(QStringLiteral("%1 x %2").arg(gemalt.width()).arg(gemalt.height())));
+    QVERIFY(ueberlagerungsfeld(QPoint(100, 100), faktor).contains(gemalt));
 }
 
 // ---- Zoom -------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ void THauptfenster::textfeldZeileErsetzen(int index, const QString &zeile)
 void THauptfenster::Spiel_initalisieren(Spielart Art)
 {
     ++m_laufnummer;
+    rueckmeldungLoeschen();
 
     // The first run after start-up finds no range yet.
     if (m_z.X_Ende == m_z.X_Begin) {
@@ -156,6 +157,14 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
     Zoomen(m_z.X_Begin, m_z.Y_Begin, m_z.X_Ende, m_z.Y_Ende);
     m_z.Startzeit = tickMs();
     Panel3->setText(treffertext(0));
+    // The focus goes where the pupil answers next (kind 2 has just done so above); the window
+    // is not shown yet at start-up, where the start-up sets the focus itself once it is.
+    if (m_z.Programmstart || m_z.Spielart == Spielart::Koordinaten_eingeben)
+        fokuspunktSetzen(fokusMitte(m_z));
+    else
+        eingabefokusSetzen();
+    if (art != Spielart{})
+        ansagen(Anzeige->aufgabe());
     AnzeigePaint();
 }
 
@@ -211,6 +220,14 @@ void THauptfenster::protokollEintragen(const QString &zeile)
         TextTitel->setText(spaltenkopf(m_z.Spielart));
     m_z.protokollEintragen(zeile);
     textfeldZeigen();
+    ansagen(zeile);
+}
+
+void THauptfenster::urteilZeigen(bool richtig)
+{
+    const QString urteil = richtig ? QStringLiteral("Richtig") : QStringLiteral("Falsch");
+    Panel3->setText(urteil);
+    ansagen(urteil);
 }
 
 void THauptfenster::laufBeenden(bool zeitGenommen)
@@ -276,7 +293,8 @@ void THauptfenster::antwortAnklicken(int x, int y)
     const Farbe &farbe = m_z.Markierungsfarbe;
     const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
     if (urteil.treffer) {
-        Panel3->setText(QStringLiteral("Richtig"));
+        urteilZeigen(true);
+        rueckmeldungZeigen(Rueckmeldung::Haken, x, y, 500);
         if (m_z.Hilfe_an) {
             // The target carries its lasting help marker; it goes now.
             m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
@@ -288,6 +306,7 @@ void THauptfenster::antwortAnklicken(int x, int y)
             AnzeigePaint();
             if (!pauseImLauf(500))
                 return;
+            rueckmeldungLoeschen();
             Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
             m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
             AnzeigePaint();
@@ -299,11 +318,14 @@ void THauptfenster::antwortAnklicken(int x, int y)
             if (m_z.Hilfe_an)
                 Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
             AnzeigePaint();
+            ansagen(Anzeige->aufgabe(false));
         }
     } else {
-        Panel3->setText(QStringLiteral("Falsch"));
+        urteilZeigen(false);
+        rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
         if (!pauseImLauf(500))
             return;
+        rueckmeldungLoeschen();
         Panel3->setText(treffertext(m_z.Treffer));
     }
 
@@ -321,10 +343,15 @@ void THauptfenster::antwortAnklicken(int x, int y)
 
 void THauptfenster::versteckterPunktGefunden()
 {
-    Panel3->setText(QStringLiteral("Richtig"));
+    urteilZeigen(true);
+    // The tick stays while the evaluation speaks to the pupil.
+    rueckmeldungZeigen(Rueckmeldung::Haken, m_z.Ziel_X, m_z.Ziel_Y, -1);
     Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, -1);
     AnzeigePaint();
+    const quint64 lauf = m_laufnummer;
     laufBeenden();
+    if (lauf == m_laufnummer)
+        rueckmeldungLoeschen();
 }
 
 void THauptfenster::antwortWinkel(int x, int y)
@@ -335,7 +362,8 @@ void THauptfenster::antwortWinkel(int x, int y)
         versteckterPunktGefunden();
         return;
     }
-    Panel3->setText(QStringLiteral("Falsch"));
+    urteilZeigen(false);
+    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
     Markierung_anzeigen(x, y, farbe, -1);
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
@@ -364,7 +392,8 @@ void THauptfenster::antwortEntfernung(int x, int y)
         versteckterPunktGefunden();
         return;
     }
-    Panel3->setText(QStringLiteral("Falsch"));
+    urteilZeigen(false);
+    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
     Markierung_anzeigen(x, y, farbe, -1);
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
@@ -384,7 +413,8 @@ void THauptfenster::antwortSektor(int x, int y)
         versteckterPunktGefunden();
         return;
     }
-    Panel3->setText(QStringLiteral("Falsch"));
+    urteilZeigen(false);
+    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
     Markierung_anzeigen(x, y, farbe, -1);
     Panel3->setText(versuchstext(m_z.Versuche));
     if (m_z.Hilfe_an)
@@ -463,9 +493,11 @@ void THauptfenster::antwortEingegeben()
         // The repaint comes before the flag goes, so the found point stays marked until the
         // next repaint: through the evaluation after the last answer.
         Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, 0);
+        // The tick stays as long as "Richtig" does.
+        rueckmeldungZeigen(Rueckmeldung::Haken, m_z.Ziel_X, m_z.Ziel_Y, Timer2->interval());
         AnzeigePaint();
         m_z.Punkte(m_z.Ziel_X, m_z.Ziel_Y).Markiert = false;
-        Panel3->setText(QStringLiteral("Richtig"));
+        urteilZeigen(true);
         Timer2->start();
         // The next target must be visible: back to the whole range after any zoom.
         if (m_z.Ansicht_X_Begin != m_z.X_Begin || m_z.Ansicht_X_Ende != m_z.X_Ende
@@ -485,12 +517,15 @@ void THauptfenster::antwortEingegeben()
             AnzeigePaint();
         Markierung_zeichnen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe);
         AnzeigePaint();
+        ansagen(aufgabenzeile(m_z.Versuche) + QStringLiteral(": ") + Anzeige->aufgabe(false));
         return;
     }
 
-    Panel3->setText(QStringLiteral("Falsch"));
+    urteilZeigen(false);
+    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 1000);
     if (!pauseImLauf(1000))
         return;
+    rueckmeldungLoeschen();
     Panel3->setText(treffertext(m_z.Treffer));
     x_Koordinate->clear();
     Y_Koordinate->clear();

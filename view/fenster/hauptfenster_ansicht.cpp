@@ -125,6 +125,21 @@ void THauptfenster::AnzeigeZeigen(QPainter &painter)
     if (Anzeige->height() > bild.height())
         painter.fillRect(QRect(0, bild.height(), bild.width(), Anzeige->height() - bild.height()), hintergrund);
 
+    // The focus cross and the verdict lie over the picture, never in it: they go with the
+    // next repaint after their time, and printing never sees them.
+    if (m_z.bereichGesetzt()) {
+        const double faktor = tafelfaktorJetzt();
+        auto pixel = [this](QPoint punkt) {
+            const Punktinfo &p = m_z.Punkte(punkt.x(), punkt.y());
+            return QPoint(p.Pixel_X, p.Pixel_Y);
+        };
+        if (Anzeige->hasFocus())
+            fokuskreuzZeichnen(painter, pixel(Fokuspunkt()), faktor);
+        if (m_rueckmeldung != Rueckmeldung::Keine)
+            rueckmeldungZeichnen(painter, pixel(m_rueckmeldungsPunkt), m_rueckmeldung, faktor,
+                                 m_z.Hintergrundfarbe.aufloesen());
+    }
+
     // The zoom rectangle lies over the picture, inverted, so every repaint during the drag
     // shows it where it is and it leaves nothing behind.
     if (!m_z.Gummiband_aktiv)
