@@ -6,10 +6,6 @@
 #include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
 #include "base/bereiche.h"
-#include "auxiliary/fenster/aboutbox.h"
-#include "score/fenster/highscoretabelle.h"
-#include "settings/fenster/einstellungen.h"
-#include "settings/fenster/passworddlg.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -255,7 +251,7 @@ void THauptfenster::aktionenAnlegen()
 
     Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("&Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
     Ausschnittzoomen1->setCheckable(true);
-    connect(Ausschnittzoomen1, &QAction::triggered, this, &THauptfenster::Ausschnittzoomen1Click);
+    connect(Ausschnittzoomen1, &QAction::toggled, this, &THauptfenster::zoommodusSetzen);
     Gesamtansicht = aktion("Gesamtansicht", QStringLiteral("&Gesamtansicht"),
                            QStringLiteral("Das gesammte Koordinatensystem anzeigen"), 6);
     connect(Gesamtansicht, &QAction::triggered, this, &THauptfenster::GesamtansichtClick);
@@ -264,7 +260,7 @@ void THauptfenster::aktionenAnlegen()
                              QStringLiteral("Aktiviert / Deaktiviert die Anzeige eines Gitters im Koordinatensystem"), 8);
     Gitter_anzeigen->setCheckable(true);
     Gitter_anzeigen->setChecked(m_z.Gitter);
-    connect(Gitter_anzeigen, &QAction::triggered, this, &THauptfenster::Gitter_anzeigenClick);
+    connect(Gitter_anzeigen, &QAction::toggled, this, &THauptfenster::gitterZeigen);
     Hilfslinien_zeigen = aktion("Hilfslinien_zeigen", QStringLiteral("&Hilfe verwenden"),
                                 QStringLiteral("Anzeigen von Hilfslinien zum einfacheren Lösen der Probleme"), 10);
     connect(Hilfslinien_zeigen, &QAction::triggered, this, &THauptfenster::Hilfslinien_zeigenClick);
@@ -272,7 +268,7 @@ void THauptfenster::aktionenAnlegen()
                                 QStringLiteral("Aktiviert / Deaktiviert die Schraffierung von Mengen"), -1);
     Menge_schraffieren->setCheckable(true);
     Menge_schraffieren->setVisible(false);
-    connect(Menge_schraffieren, &QAction::triggered, this, &THauptfenster::Menge_schraffierenClick);
+    connect(Menge_schraffieren, &QAction::toggled, this, &THauptfenster::schraffurZeigen);
 
     Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("&Ruhmeshalle"),
                                    QStringLiteral("Zeigt die Statistiken an"), 12);
@@ -404,11 +400,11 @@ void THauptfenster::knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion
 
 void THauptfenster::tabulatorfolgeSetzen()
 {
-    // The board first, then the side panel's fields, then the tool bar from left to right.
+    // The board first, then the side panel's fields, then the tool bar as it reads from left
+    // to right.
     QList<QWidget *> folge{Anzeige, x_Koordinate, Y_Koordinate};
-    const int knoepfe[] = {15, 13, 1, 2, 3, 4, 5, 12, 11, 10, 8, 9, 6, 7};
-    for (int nummer : knoepfe)
-        if (QToolButton *knopf = ToolButton(nummer))
+    for (QAction *a : ToolBar->actions())
+        if (auto *knopf = qobject_cast<QToolButton *>(ToolBar->widgetForAction(a)))
             folge << knopf;
     for (int i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
@@ -532,8 +528,9 @@ void THauptfenster::seitenleisteAnlegen()
     schrift(x_Koordinate, normal, false, grund);
     schrift(Y_Koordinate, normal, false, grund);
     schrift(Panel3, normal + 1, true, grund);
-    schrift(TextTitel, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    schrift(Textfeld, 10, false, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFont festbreit = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    schrift(TextTitel, 10, false, festbreit);
+    schrift(Textfeld, 10, false, festbreit);
 }
 
 void THauptfenster::statusleisteAnlegen()
@@ -644,6 +641,25 @@ void THauptfenster::AppException(const std::exception &fehler)
     QCoreApplication::exit(1);
 }
 
+void THauptfenster::einstellungenAnwenden(Spielart standartspielart)
+{
+    // The grid follows its item; the item's toggle redraws, so only on a change.
+    Gitter_anzeigen->setChecked(m_z.Gitter);
+    switch (standartspielart) {
+    case Spielart::Punkt_anklicken: Punkt_anklicken_MenueClick(); break;
+    case Spielart::Koordinaten_eingeben: Koordinaten_eingeben_MenueClick(); break;
+    case Spielart::Punkt_suchen_Winkel: Punkt_suchen_Winkel_MenueClick(); break;
+    case Spielart::Punkt_suchen_Entfernung: Punkt_suchen_Entfernung_MenueClick(); break;
+    case Spielart::Punkt_suchen_Sektor: Punkt_suchen_Sektor_MenueClick(); break;
+    default:
+        // No run to set up, which would draw anew: the repaint shows the new colours (and
+        // gives the drawing area the background colour).
+        Koordinatensystem_zeichnen();
+        AnzeigePaint();
+        break;
+    }
+}
+
 void THauptfenster::NeuClick()
 {
     Spiel_initalisieren(Spielart{});
@@ -656,14 +672,12 @@ void THauptfenster::Programm_beendenClick()
 
 void THauptfenster::InfoClick()
 {
-    if (m_fenster.AboutBox)
-        m_fenster.AboutBox->exec();
+    emit infoGewuenscht();
 }
 
 void THauptfenster::Statistikdaten_zeigenClick()
 {
-    if (m_fenster.HighscoreTabelle)
-        m_fenster.HighscoreTabelle->exec();
+    emit ruhmeshalleGewuenscht();
 }
 
 void THauptfenster::ToolButton10Click()
@@ -673,13 +687,5 @@ void THauptfenster::ToolButton10Click()
 
 void THauptfenster::Voreinstellungen_aendernClick()
 {
-    if (!m_fenster.Einstellungen)
-        return;
-    if (m_fenster.Einstellungen->Passwort().isEmpty()) {
-        m_fenster.Einstellungen->exec();
-        return;
-    }
-    // The prompt accepts only for the password or the master password.
-    if (m_fenster.PasswordDlg && m_fenster.PasswordDlg->exec() == QDialog::Accepted)
-        m_fenster.Einstellungen->exec();
+    emit einstellungenGewuenscht();
 }

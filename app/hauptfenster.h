@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/programmfenster.h"
 #include "app/uebungszustand.h"
 #include "view/ueberlagerung.h"
 
@@ -27,8 +26,10 @@ class TAnsage;
 class TAnzeige;
 
 /// The main window: coordinate view, side panel with the task, menu bar, tool bar and
-/// status bar. Its handlers keep their German names; they are defined in the folder of the
-/// subsystem they belong to (view/, exercise/, auxiliary/), the window itself in app/.
+/// status bar. Its handlers keep their German names; they are defined in the `fenster/` folder
+/// of the subsystem they belong to (view/, exercise/, auxiliary/), the window itself in app/.
+/// It knows no dialog: it asks for them by signals, and their answers reach its slots
+/// (TProgramm connects both).
 class THauptfenster : public QMainWindow
 {
     Q_OBJECT
@@ -43,7 +44,29 @@ public:
     ~THauptfenster() override;
 
     Uebungszustand &zustand() { return m_z; }
-    Programmfenster &fenster() { return m_fenster; }
+
+    // ---- What the window asks of the program's dialogs --------------------------------
+signals:
+    void infoGewuenscht();
+    void ruhmeshalleGewuenscht();
+    void einstellungenGewuenscht();
+    /// The custom range dialog, showing the range in force (grid units).
+    void benutzerbereichGewuenscht(int xBegin, int xEnde, int yBegin, int yEnde);
+    /// A run of kind `art` has ended and wants its evaluation.
+    void auswertungGewuenscht(Spielart art);
+
+public:
+    // ---- Answers of the dialogs ---------------------------------------------------------
+    /// The custom range dialog confirmed xBegin..xEnde × yBegin..yEnde: it becomes the range
+    /// and a new run starts.
+    void bereichUebernehmen(int xBegin, int xEnde, int yBegin, int yEnde);
+    /// The custom range dialog was cancelled: the range stays and is shown again.
+    void bereichBeibehalten();
+    /// The run is over: no more answers until the next run.
+    void laufAbschliessen();
+    /// The settings values have been loaded into the state: grid, picture and a run of
+    /// `standartspielart` (none for `Spielart{}`) follow them.
+    void einstellungenAnwenden(Spielart standartspielart);
 
     // ---- app/: window, commands, start-up, resize ---------------------------------
     void FormResize();
@@ -72,7 +95,9 @@ public:
     void Koordinatensystem_zeichnen();
     void AnzeigePaint();
     void Fenster_loeschen();
+    /// The grid command: toggles "Gitter anzeigen", which shows or hides the grid.
     void Gitter_anzeigenClick();
+    /// The zoom command: toggles "Zoomen", which switches zoom mode.
     void Ausschnittzoomen1Click();
     void GesamtansichtClick();
     void Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde);
@@ -130,6 +155,7 @@ public:
     void Hilfslinienzeichnen_Sektor(int x, int y);
     void Hilfslinienzeichnen_Eingeben(int x, int y);
     void Hilfslinien_zeigenClick();
+    /// Toggles "Menge schraffieren", which repaints with or without hatching.
     void Menge_schraffierenClick();
 
     // ---- auxiliary/: printing ----------------------------------------------------
@@ -185,9 +211,6 @@ public:
     QAction *Popup_0_9 = nullptr, *Popup_0_49 = nullptr, *Popup_0_99 = nullptr;
     QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
 
-    /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu.
-    QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
-
     /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
     QToolButton *ToolButton(int nummer) const;
 
@@ -215,13 +238,17 @@ private:
     QSet<QAction *> m_knopfZuerst;  ///< buttons changed before their items
 
     Uebungszustand &m_z;
-    Programmfenster m_fenster;
     QAction *m_werkzeugAktion[16] = {};
     QAction *m_bereichAktion[6] = {}; ///< the standard range items, in `Standardbereiche` order ///< the item behind `ToolButton1` … `ToolButton15`
     QActionGroup *m_spielartGruppe = nullptr;
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+
+    // What the checkable items do when their check mark changes, whoever changes it.
+    void gitterZeigen(bool an);
+    void zoommodusSetzen(bool an);
+    void schraffurZeigen(bool an);
 
     // ---- exercise/: run set-up and answers ----------------------------------------
     void zielZiehen();
@@ -246,6 +273,8 @@ private:
     /// Shows a tick or cross at grid point (x, y) for `ms` milliseconds (-1: until cleared).
     void rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms);
     void rueckmeldungLoeschen();
+    /// Repaints the box of the focus cross or a verdict at grid point `punkt`.
+    void ueberlagerungNeuZeichnen(QPoint punkt);
 
     Rueckmeldung m_rueckmeldung = Rueckmeldung::Keine;
     QPoint m_rueckmeldungsPunkt;

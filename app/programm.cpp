@@ -66,12 +66,10 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_hauptfenster = std::make_unique<THauptfenster>(*m_zustand);
     if (auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance()))
         anwendung->setzeHauptfenster(m_hauptfenster.get());
-    Programmfenster &f = m_hauptfenster->fenster();
     gemeldet(2);
 
     // Step 3: the about box as splash, so the pupil sees the program is coming.
     m_aboutBox = std::make_unique<TAboutBox>();
-    f.AboutBox = m_aboutBox.get();
     m_aboutBox->splashZeigen();
     gemeldet(3);
 
@@ -81,20 +79,23 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     gemeldet(4);
 
     // Step 5: every other window, the bar stepping after each.
-    f.Bereich_waehlen = new TBereich_waehlen(*m_hauptfenster);
+    THauptfenster *hf = m_hauptfenster.get();
+    Uebungszustand &z = *m_zustand;
+    // The settings in force are read at once: the later windows (the hall of fame reads the
+    // highscore file) depend on them, and a run of the default kind starts.
+    m_einstellungen = new TEinstellungen(z, m_highscore, m_systemordner, hf);
+    QObject::connect(m_einstellungen, &TEinstellungen::einstellungenUebernommen, hf,
+                     &THauptfenster::einstellungenAnwenden);
+    m_einstellungen->FormCreate();
     m_aboutBox->schritt();
-    f.Einstellungen = new TEinstellungen(*m_hauptfenster, m_highscore, m_systemordner);
+    m_highscoreDialog = new THighscore(z, z, z, m_highscore, hf);
     m_aboutBox->schritt();
-    f.Highscore = new THighscore(*m_hauptfenster, m_highscore);
+    m_highscoreTabelle = new THighscoreTabelle(m_highscore, hf);
     m_aboutBox->schritt();
-    f.HighscoreTabelle = new THighscoreTabelle(m_highscore, m_hauptfenster.get());
-    m_aboutBox->schritt();
-    f.PasswordDlg = new TPasswordDlg(*m_hauptfenster);
-    m_aboutBox->schritt();
-    f.NewPassForm = new TNewPassForm(*m_hauptfenster);
-    m_aboutBox->schritt();
-    f.NewPassRepeat = new TNewPassRepeat(m_hauptfenster.get());
-    m_aboutBox->schritt();
+    // The bar counts the dialogs made at their first use as well, so it fills as always.
+    for (int i = 0; i < 4; ++i)
+        m_aboutBox->schritt();
+    verbinden();
     gemeldet(5);
 
     // Step 6: the main window shows; its clock at once, not half a second later.
@@ -110,4 +111,80 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
 
     // The caller runs the event loop.
     m_zustand->Programmstart = false;
+}
+
+void TProgramm::verbinden()
+{
+    THauptfenster *hf = m_hauptfenster.get();
+    QObject::connect(hf, &THauptfenster::infoGewuenscht, m_aboutBox.get(), &QDialog::exec);
+    QObject::connect(hf, &THauptfenster::ruhmeshalleGewuenscht, m_highscoreTabelle, &QDialog::exec);
+    QObject::connect(hf, &THauptfenster::einstellungenGewuenscht, hf, [this]() { einstellungenOeffnen(); });
+    QObject::connect(hf, &THauptfenster::benutzerbereichGewuenscht, hf,
+                     [this](int xBegin, int xEnde, int yBegin, int yEnde) {
+                         TBereich_waehlen *dialog = bereichWaehlen();
+                         dialog->bereichSetzen(xBegin, xEnde, yBegin, yEnde);
+                         // Not modal: the pupil may keep looking at the window meanwhile.
+                         dialog->show();
+                         dialog->raise();
+                         dialog->activateWindow();
+                     });
+    QObject::connect(hf, &THauptfenster::auswertungGewuenscht, m_highscoreDialog, &THighscore::Highscore_auswerten);
+    QObject::connect(m_highscoreDialog, &THighscore::laufBeendet, hf, &THauptfenster::laufAbschliessen);
+    QObject::connect(m_highscoreDialog, &THighscore::neuesSpielGewuenscht, hf, &THauptfenster::NeuClick);
+    QObject::connect(m_einstellungen, &TEinstellungen::highscoresLoeschenGewuenscht, m_highscoreTabelle,
+                     &THighscoreTabelle::clearhi);
+    QObject::connect(m_einstellungen, &TEinstellungen::passwortAendernGewuenscht, hf,
+                     [this]() { newPassForm()->exec(); });
+}
+
+TBereich_waehlen *TProgramm::bereichWaehlen()
+{
+    if (!m_bereichWaehlen && m_hauptfenster) {
+        THauptfenster *hf = m_hauptfenster.get();
+        m_bereichWaehlen = new TBereich_waehlen(hf);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::bereichGewaehlt, hf, &THauptfenster::bereichUebernehmen);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::abgebrochen, hf, &THauptfenster::bereichBeibehalten);
+    }
+    return m_bereichWaehlen;
+}
+
+TPasswordDlg *TProgramm::passwordDlg()
+{
+    if (!m_passwordDlg && m_hauptfenster)
+        m_passwordDlg = new TPasswordDlg([this]() { return m_einstellungen->Passwort(); }, m_hauptfenster.get());
+    return m_passwordDlg;
+}
+
+TNewPassRepeat *TProgramm::newPassRepeat()
+{
+    if (!m_newPassRepeat && m_hauptfenster)
+        m_newPassRepeat = new TNewPassRepeat(m_hauptfenster.get());
+    return m_newPassRepeat;
+}
+
+TNewPassForm *TProgramm::newPassForm()
+{
+    if (!m_newPassForm && m_hauptfenster)
+        m_newPassForm = new TNewPassForm(
+            [this]() { return m_einstellungen->Passwort(); },
+            [this](const QString &neu) {
+                // A password that could not be stored (written to no place) is not taken on.
+                if (!m_einstellungen->SavePass(neu))
+                    return false;
+                m_einstellungen->setzePasswort(neu);
+                return true;
+            },
+            newPassRepeat(), m_hauptfenster.get());
+    return m_newPassForm;
+}
+
+void TProgramm::einstellungenOeffnen()
+{
+    if (m_einstellungen->Passwort().isEmpty()) {
+        m_einstellungen->exec();
+        return;
+    }
+    // The prompt accepts only for the password or the master password.
+    if (passwordDlg()->exec() == QDialog::Accepted)
+        m_einstellungen->exec();
 }

@@ -18,7 +18,8 @@ class TPasswordDlg;
 class TNewPassForm;
 class TNewPassRepeat;
 
-/// Owns the state and every window of the program and starts them in their order.
+/// Owns the state and every window of the program, starts them in their order and connects
+/// the main window with the dialogs (no dialog knows the main window).
 class TProgramm
 {
 public:
@@ -37,12 +38,35 @@ public:
     Highscorezustand &highscore() { return m_highscore; }
     THauptfenster &hauptfenster() { return *m_hauptfenster; }
 
+    // The dialogs; null until start-up has created them. The rarely used ones (custom
+    // range, password prompt and change) are created at their first use, which keeps
+    // start-up short.
+    TAboutBox *aboutBox() const { return m_aboutBox.get(); }
+    TEinstellungen *einstellungen() const { return m_einstellungen; }
+    THighscore *highscoreDialog() const { return m_highscoreDialog; }
+    THighscoreTabelle *highscoreTabelle() const { return m_highscoreTabelle; }
+    TBereich_waehlen *bereichWaehlen();
+    TPasswordDlg *passwordDlg();
+    TNewPassForm *newPassForm();
+    TNewPassRepeat *newPassRepeat();
+
 private:
     void startschritte(const std::function<void(int schritt)> &beobachter);
+    void verbinden();
+    /// "Einstellungen": behind the password prompt when there is a password.
+    void einstellungenOeffnen();
 
     QString m_systemordner;
     std::unique_ptr<Uebungszustand> m_zustand; // large: 40k point records
     Highscorezustand m_highscore;
     std::unique_ptr<THauptfenster> m_hauptfenster;
     std::unique_ptr<TAboutBox> m_aboutBox;
+    // Children of the main window, which deletes them.
+    TBereich_waehlen *m_bereichWaehlen = nullptr;
+    TEinstellungen *m_einstellungen = nullptr;
+    THighscore *m_highscoreDialog = nullptr;
+    THighscoreTabelle *m_highscoreTabelle = nullptr;
+    TPasswordDlg *m_passwordDlg = nullptr;
+    TNewPassForm *m_newPassForm = nullptr;
+    TNewPassRepeat *m_newPassRepeat = nullptr;
 };

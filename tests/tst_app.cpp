@@ -191,7 +191,7 @@ void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
     m_programm->starten([&](int schritt) {
         schritte << schritt;
         THauptfenster &hf = m_programm->hauptfenster();
-        TAboutBox *about = hf.fenster().AboutBox;
+        TAboutBox *about = m_programm->aboutBox();
         QVERIFY(m_programm->zustand().Programmstart);
         if (schritt >= 3 && schritt < 7) {
             QVERIFY(about->isVisible());
@@ -205,16 +205,16 @@ void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
         if (schritt == 5) {
             QCOMPARE(about->ProgressBar->maximum(), 10);
             QCOMPARE(about->ProgressBar->value(), 8);
-            const Programmfenster &f = hf.fenster();
-            QVERIFY(f.Bereich_waehlen && f.Einstellungen && f.Highscore && f.HighscoreTabelle && f.PasswordDlg
-                    && f.NewPassForm && f.NewPassRepeat);
+            TProgramm &p = *m_programm;
+            QVERIFY(p.bereichWaehlen() && p.einstellungen() && p.highscoreDialog() && p.highscoreTabelle()
+                    && p.passwordDlg() && p.newPassForm() && p.newPassRepeat());
         }
         if (schritt == 6)
             QVERIFY(hf.isVisible());
     });
     QCOMPARE(schritte, QList<int>({2, 3, 4, 5, 6, 7}));
     QVERIFY(!m_programm->zustand().Programmstart);
-    TAboutBox *about = m_programm->hauptfenster().fenster().AboutBox;
+    TAboutBox *about = m_programm->aboutBox();
     QVERIFY(!about->isVisible());
 }
 
@@ -322,7 +322,7 @@ void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()
 void TestApp::infoZeigtVersionOhneFortschrittsbalken()
 {
     THauptfenster &hf = gestartet();
-    TAboutBox *about = hf.fenster().AboutBox;
+    TAboutBox *about = m_programm->aboutBox();
     QCOMPARE(about->Version->text(), QStringLiteral("Version 1.00"));
     about->Version->setText(QStringLiteral("Version 0.01"));
     beiNaechstemDialog([about](QWidget *modal) {
@@ -434,13 +434,13 @@ void TestApp::ruhmeshalleUndInfoOeffnenMitAltTaste()
     };
     beiNaechstemDialog(schliessen);
     QTest::keyClick(&hf, Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().HighscoreTabelle));
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(m_programm->highscoreTabelle()));
     geoeffnet = nullptr;
     hf.activateWindow(); // no window manager gives it back after the dialog
     QVERIFY(QTest::qWaitForWindowActive(&hf));
     beiNaechstemDialog(schliessen);
     QTest::keyClick(&hf, Qt::Key_I, Qt::AltModifier);
-    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(hf.fenster().AboutBox));
+    QTRY_COMPARE(geoeffnet, static_cast<QWidget *>(m_programm->aboutBox()));
 }
 
 void TestApp::tabulatorErreichtJedesBedienelement()
@@ -457,7 +457,7 @@ void TestApp::tabulatorErreichtJedesBedienelement()
         folge << QApplication::focusWidget()->objectName().remove(QStringLiteral("ToolButton"));
     }
     QCOMPARE(folge.join(QLatin1Char(' ')),
-             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 12 11 10 8 9 6 7 Anzeige x_Koordinate"));
+             QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 11 12 10 8 9 6 7 Anzeige x_Koordinate"));
 }
 
 int main(int argc, char *argv[])

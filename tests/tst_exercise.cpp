@@ -7,6 +7,7 @@
 #include "exercise/hilfslinien.h"
 #include "exercise/hinweistexte.h"
 #include "exercise/lauf.h"
+#include "score/fenster/highscore.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -594,12 +595,13 @@ void TestExercise::initTestCase()
     m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
     m_programm->starten();
     QVERIFY(QTest::qWaitForWindowExposed(&hf()));
-    m_highscore = hf().fenster().Highscore;
+    m_highscore = m_programm->highscoreDialog();
 }
 
 void TestExercise::init()
 {
-    hf().fenster().Highscore = m_highscore;
+    QObject::connect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten,
+                     Qt::UniqueConnection);
     z().MaxVersuche = 10;
     if (hf().Ausschnittzoomen1->isChecked())
         hf().Ausschnittzoomen1->trigger();
@@ -846,7 +848,7 @@ void TestExercise::spielart4Und5TrefferImErstenVersuch()
     QFETCH(int, art);
     (art == 4 ? hf().Punkt_suchen_Entfernung_Menue : hf().Punkt_suchen_Sektor_Menue)->trigger();
     // Without the evaluation, which rewrites the counters for its score.
-    hf().fenster().Highscore = nullptr;
+    QObject::disconnect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten);
     zielSetzen(6, 2);
     z().Versuchspunkte.setzen(1, {-5, -5});
     klicken(6, 2);

@@ -757,7 +757,7 @@ void TestScore::startMitUntergeschobenerDateiLaeuftWeiter()
 void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
 {
     THauptfenster &f = gestartet();
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
     QString titel, eingabe;
     bool obenauf = false;
 
@@ -797,7 +797,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
     QCOMPARE(datensatz(datei, 9), LeererDatensatz);
 
     // "Ruhmeshalle", page 3: kind 2 without help.
-    THighscoreTabelle *tabelle = f.fenster().HighscoreTabelle;
+    THighscoreTabelle *tabelle = m_programm->highscoreTabelle();
     while (tabelle->Seite() != 3)
         tabelle->WeiterClick();
     QLabel *name = nullptr, *punkte = nullptr;
@@ -827,7 +827,7 @@ void TestScore::gespielterLaufEndetImEintragsdialog()
     QString titel;
     beiNaechstemDialog([&](QWidget *w) {
         titel = w->windowTitle();
-        f.fenster().Highscore->Eingabe->setText(QStringLiteral("Schnell"));
+        m_programm->highscoreDialog()->Eingabe->setText(QStringLiteral("Schnell"));
         QTest::keyClick(w, Qt::Key_Return);
     });
     f.AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
@@ -851,7 +851,7 @@ void TestScore::laufOhnePlatzBietetNeuesSpielAn()
 
     laufBeendet(f, 12); // 83 points, equal to the third place
     m_meldungen->antwort = QMessageBox::No;
-    f.fenster().Highscore->Highscore_auswerten(Spielart::Koordinaten_eingeben);
+    m_programm->highscoreDialog()->Highscore_auswerten(Spielart::Koordinaten_eingeben);
 
     QCOMPARE(waechter.unerwartet, 0);
     QCOMPARE(m_meldungen->meldungen.size(), 1);
@@ -860,7 +860,7 @@ void TestScore::laufOhnePlatzBietetNeuesSpielAn()
     QCOMPARE(m.titel, QStringLiteral("Information"));
     QCOMPARE(m.symbol, QMessageBox::NoIcon);
     QCOMPARE(m.knoepfe, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(m.besitzer, static_cast<QWidget *>(f.fenster().Highscore));
+    QCOMPARE(m.besitzer, static_cast<QWidget *>(m_programm->highscoreDialog()));
     QCOMPARE(inhalt(pfad()), highscoreBytes(d));
     QCOMPARE(f.zustand().Startzeit, qint64(0));
 }
@@ -869,7 +869,7 @@ void TestScore::abbrechenSchreibtNichts()
 {
     THauptfenster &f = gestartet();
     const QByteArray vorher = inhalt(pfad());
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
 
     laufBeendet(f, 12);
     beiNaechstemDialog([&](QWidget *) {
@@ -892,7 +892,7 @@ void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()
     schreiben(pfad(), highscoreBytes(nummerierteEintraege()).left(27 * 100));
 
     laufBeendet(f, 12);
-    f.fenster().Highscore->Highscore_auswerten(Spielart::Koordinaten_eingeben);
+    m_programm->highscoreDialog()->Highscore_auswerten(Spielart::Koordinaten_eingeben);
     QCOMPARE(waechter.unerwartet, 0);
 
     QCOMPARE(m_meldungen->texte(),
@@ -907,7 +907,7 @@ void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()
 void TestScore::okWartetAufGesperrteDatei()
 {
     THauptfenster &f = gestartet();
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
     auto andererBenutzer = std::make_unique<Fremdsperre>(pfad());
     QVERIFY(andererBenutzer->gehalten());
 
@@ -931,7 +931,7 @@ void TestScore::okWartetAufGesperrteDatei()
 void TestScore::okNachVerlorenemPlatzMeldetNurDiePunkte()
 {
     THauptfenster &f = gestartet();
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
 
     laufBeendet(f, 12); // 83 points: place 1 in the empty file
     beiNaechstemDialog([&](QWidget *) {
@@ -961,7 +961,7 @@ void TestScore::okBehaeltDieGelesenenEintraegeWennDieDateiWegIst()
 {
     QFETCH(int, rest);
     THauptfenster &f = gestartet();
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
     const QByteArray alt = highscoreBytes(nummerierteEintraege());
     schreiben(pfad(), alt);
 
@@ -988,7 +988,7 @@ void TestScore::okBehaeltDieGelesenenEintraegeWennDieDateiWegIst()
 void TestScore::okInVerschwundenemOrdnerMeldetFehlerUndLaeuftWeiter()
 {
     THauptfenster &f = gestartet();
-    THighscore *dialog = f.fenster().Highscore;
+    THighscore *dialog = m_programm->highscoreDialog();
     QDir(m_ordner->pfad()).mkdir(QStringLiteral("netz"));
     const QString netzpfad = m_ordner->datei(QStringLiteral("netz/highscore.dat"));
     schreiben(netzpfad, LeererDatensatz.repeated(210));
@@ -1008,7 +1008,7 @@ void TestScore::okInVerschwundenemOrdnerMeldetFehlerUndLaeuftWeiter()
 
     // "Löschen" in the settings goes the same way.
     m_meldungen->meldungen.clear();
-    f.fenster().HighscoreTabelle->clearhi();
+    m_programm->highscoreTabelle()->clearhi();
     QCOMPARE(m_meldungen->meldungen.size(), 1);
     QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::Warning);
     QVERIFY(QCoreApplication::instance()); // still running

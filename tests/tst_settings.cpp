@@ -681,7 +681,7 @@ struct Programmlauf
     void vergessen() { protokoll.meldungen.clear(); }
     THauptfenster &fenster() { return programm.hauptfenster(); }
     Uebungszustand &z() { return programm.zustand(); }
-    TEinstellungen &einstellungen() { return *programm.hauptfenster().fenster().Einstellungen; }
+    TEinstellungen &einstellungen() { return *programm.einstellungen(); }
 };
 
 } // namespace
@@ -961,7 +961,7 @@ void TestSettings::passwortAendern()
         QVERIFY(SavePass(orte, QStringLiteral("ALT")));
     }
     Programmlauf lauf(ordner.systemordner());
-    TNewPassForm &form = *lauf.fenster().fenster().NewPassForm;
+    TNewPassForm &form = *lauf.programm.newPassForm();
     const auto gespeichert = [&]() {
         Passwortdateien orte(ordner.systemordner());
         const Passwortladung l = LoadPass(orte);

@@ -19,7 +19,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 #include <memory>
 
@@ -76,11 +78,16 @@ int anzahl(const QImage &bild, const QRect &r, QRgb farbe)
     return n;
 }
 
+/// CPU seconds this process has used; negative where the system does not tell.
 double cpuSekunden()
 {
+#ifdef Q_OS_UNIX
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+#else
+    return -1.0;
+#endif
 }
 
 } // namespace
@@ -547,7 +554,7 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
 {
     THauptfenster &hf = gestartet();
     Uebungszustand &z = hf.zustand();
-    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     hf.Bereich_x_xClick();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -595,7 +602,7 @@ void TestView::abbrechenZeichnetDasBildWieder()
     hf.Bereich_m9_9Click();
     const QImage vorher = z.Koordinatenbild.copy();
     hf.Bereich_x_xClick();
-    TBereich_waehlen *dialog = hf.fenster().Bereich_waehlen;
+    TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     dialog->SpinEdit_X_Begin->setValue(-50);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
@@ -821,7 +828,8 @@ void TestView::pauseHaeltFensterWachOhneRechenzeit()
     QVERIFY(warBeschaeftigt);
     QVERIFY(!z.Beschaeftigt);
     QVERIFY(dauer >= 1000 && dauer < 1500);
-    QVERIFY(cpu <= 0.05 * dauer / 1000.0);
+    if (cpuVorher >= 0)
+        QVERIFY(cpu <= 0.05 * dauer / 1000.0);
 }
 
 void TestView::uhrUndTrefferanzeige()

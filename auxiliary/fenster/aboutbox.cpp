@@ -105,8 +105,13 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProductName->setForegroundRole(QPalette::HighlightedText);
     QFont bannerSchrift = font();
     bannerSchrift.setBold(true);
-    // As large as the form's 35 pixels, or as the banner allows for the name.
-    for (int px = 35; px >= 12; --px) {
+    // As large as the form's 35 pixels, or as the banner allows for the name: the width at
+    // 35 px gives the size that fits, checked downwards from one above (each size measured
+    // loads a font).
+    bannerSchrift.setPixelSize(35);
+    const int breite35 = QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text());
+    int px = breite35 > 220 ? std::clamp(35 * 220 / breite35 + 1, 12, 35) : 35;
+    for (; px >= 12; --px) {
         bannerSchrift.setPixelSize(px);
         if (QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text()) <= 220)
             break;

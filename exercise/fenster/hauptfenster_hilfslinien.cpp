@@ -107,8 +107,10 @@ void THauptfenster::Hilfslinien_zeigenClick()
 
 void THauptfenster::Menge_schraffierenClick()
 {
-    // Through its menu item the checkable action has already toggled itself.
-    if (sender() != Menge_schraffieren)
-        Menge_schraffieren->setChecked(!Menge_schraffieren->isChecked());
+    Menge_schraffieren->toggle();
+}
+
+void THauptfenster::schraffurZeigen(bool)
+{
     AnzeigePaint();
 }

@@ -23,12 +23,21 @@ QPoint THauptfenster::Fokuspunkt() const
     return fokusVerschoben(m_z, m_fokus, 0, 0);
 }
 
+void THauptfenster::ueberlagerungNeuZeichnen(QPoint punkt)
+{
+    // Only the box around the grid point: a held arrow key moves the cross many times.
+    const Punktinfo &p = m_z.Punkte(punkt.x(), punkt.y());
+    Anzeige->update(ueberlagerungsfeld(QPoint(p.Pixel_X, p.Pixel_Y), tafelfaktorJetzt()));
+}
+
 void THauptfenster::fokuspunktSetzen(QPoint p)
 {
+    const QPoint alt = Fokuspunkt();
     const QPoint neu = fokusVerschoben(m_z, p, 0, 0);
     const bool anders = neu != m_fokus;
     m_fokus = neu;
-    Anzeige->update();
+    ueberlagerungNeuZeichnen(alt);
+    ueberlagerungNeuZeichnen(neu);
     if (anders)
         Anzeige->fokuspunktGeaendert();
 }
@@ -119,13 +128,12 @@ void THauptfenster::rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms)
     // A point without a cell of its own (typed outside the range) has no place on the board.
     if (!imBereich(m_z, QPoint(x, y)))
         return;
+    rueckmeldungLoeschen();
     m_rueckmeldung = art;
     m_rueckmeldungsPunkt = QPoint(x, y);
     if (ms >= 0)
         m_rueckmeldungsUhr->start(ms);
-    else
-        m_rueckmeldungsUhr->stop();
-    Anzeige->update();
+    ueberlagerungNeuZeichnen(m_rueckmeldungsPunkt);
 }
 
 void THauptfenster::rueckmeldungLoeschen()
@@ -134,5 +142,5 @@ void THauptfenster::rueckmeldungLoeschen()
     if (m_rueckmeldung == Rueckmeldung::Keine)
         return;
     m_rueckmeldung = Rueckmeldung::Keine;
-    Anzeige->update();
+    ueberlagerungNeuZeichnen(m_rueckmeldungsPunkt);
 }

@@ -6,11 +6,11 @@
 #include "base/fenster/meldung.h"
 #include "exercise/eingabe.h"
 #include "exercise/hinweistexte.h"
-#include "score/fenster/highscore.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -77,9 +77,11 @@ void THauptfenster::Spiel_initalisieren(Spielart Art)
 
     // The first run after start-up finds no range yet.
     if (m_z.X_Ende == m_z.X_Begin) {
+        // Only mapped here: the whole range is drawn below anyway.
         const Standardbereich erster = Standardbereiche[0];
         m_bereichAktion[0]->setChecked(true);
-        Array_initalisieren(erster.begin, erster.ende, erster.begin, erster.ende);
+        m_z.abbilden(erster.begin, erster.ende, erster.begin, erster.ende, Anzeige->width(), Anzeige->height(),
+                     m_z.Achsenskalierung);
     }
     // Markers and marked guesses of the previous run go.
     m_z.Punkte.markierungenLoeschen(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
@@ -234,14 +236,17 @@ void THauptfenster::laufBeenden(bool zeitGenommen)
 {
     if (!zeitGenommen)
         m_z.zeitNehmen(tickMs());
-    if (fenster().Highscore) {
-        fenster().Highscore->Highscore_auswerten(m_z.Spielart);
-    } else {
-        // Without the evaluation (a window built alone) the run still ends.
-        m_z.Spiel_aktiv = false;
-        x_Koordinate->setEnabled(false);
-        Y_Koordinate->setEnabled(false);
-    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&THauptfenster::auswertungGewuenscht)))
+        emit auswertungGewuenscht(m_z.Spielart);
+    else
+        laufAbschliessen(); // without the evaluation (a window built alone) the run still ends
+}
+
+void THauptfenster::laufAbschliessen()
+{
+    m_z.Spiel_aktiv = false;
+    x_Koordinate->setEnabled(false);
+    Y_Koordinate->setEnabled(false);
 }
 
 // ---- Answers by click ------------------------------------------------------------

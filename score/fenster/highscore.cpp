@@ -1,10 +1,12 @@
 #include "score/fenster/highscore.h"
 
-#include "app/hauptfenster.h"
+#include "base/einstellungswerte.h"
 #include "base/fenster/meldung.h"
+#include "exercise/lauf.h"
 #include "score/highscoredatei.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"
+#include "view/ansicht.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,8 +25,9 @@ QString programmname()
 
 } // namespace
 
-THighscore::THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore)
-    : QDialog(&hauptfenster), m_hauptfenster(hauptfenster), m_highscore(highscore)
+THighscore::THighscore(Lauf &lauf, const Ansicht &ansicht, const Einstellungswerte &werte, Highscorezustand &highscore,
+                       QWidget *parent)
+    : QDialog(parent), m_lauf(lauf), m_ansicht(ansicht), m_werte(werte), m_highscore(highscore)
 {
     setObjectName(QStringLiteral("Highscore"));
     setWindowTitle(QStringLiteral("Highscore Auswertung"));
@@ -107,25 +110,19 @@ void THighscore::showEvent(QShowEvent *event)
 
 QWidget *THighscore::meldungsbesitzer()
 {
-    return isVisible() ? static_cast<QWidget *>(this) : &m_hauptfenster;
+    return isVisible() ? static_cast<QWidget *>(this) : parentWidget();
 }
 
 int THighscore::Punkte_berechnen()
 {
-    Uebungszustand &z = m_hauptfenster.zustand();
-    return punkteBerechnen(z, z.MaxVersuche);
+    return punkteBerechnen(m_lauf, m_werte.MaxVersuche);
 }
 
 void THighscore::Highscore_auswerten(Spielart art)
 {
-    Uebungszustand &z = m_hauptfenster.zustand();
-
     // No more answers until the next run.
-    z.Spiel_aktiv = false;
-    if (m_hauptfenster.x_Koordinate)
-        m_hauptfenster.x_Koordinate->setEnabled(false);
-    if (m_hauptfenster.Y_Koordinate)
-        m_hauptfenster.Y_Koordinate->setEnabled(false);
+    m_lauf.Spiel_aktiv = false;
+    emit laufBeendet();
 
     // An unusable file is renewed, and this run goes unscored.
     const Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
@@ -138,7 +135,8 @@ void THighscore::Highscore_auswerten(Spielart art)
     // The run's class (kind, help, range) and its score.
     m_highscore.NeuerEintrag = HighscoreEintrag::blank();
     m_highscore.Platzindex =
-        Platzindex_berechnen(spielartNummer(art), z.Hilfe_benutzt, Bereichsblock(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende));
+        Platzindex_berechnen(spielartNummer(art), m_lauf.Hilfe_benutzt,
+                             Bereichsblock(m_ansicht.X_Begin, m_ansicht.X_Ende, m_ansicht.Y_Begin, m_ansicht.Y_Ende));
     const int punkte = Punkte_berechnen();
     m_highscore.NeuerEintrag.Punkte = punkteFeld(punkte);
 
@@ -169,7 +167,7 @@ void THighscore::glueckwunschZeigen(int punkte)
              + QStringLiteral(" Punkte!") + QStringLiteral("\r\r") + QStringLiteral("Wollen Sie ein neues Spiel starten?");
     m.knoepfe = QMessageBox::Yes | QMessageBox::No;
     if (meldungZeigen(m) == QMessageBox::Yes)
-        m_hauptfenster.NeuClick();
+        emit neuesSpielGewuenscht();
 }
 
 void THighscore::OKClick()

@@ -7,8 +7,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class THauptfenster;
+struct Ansicht;
 struct Dateiergebnis;
+struct Einstellungswerte;
+struct Lauf;
 struct Highscorezustand;
 
 /// "Highscore Auswertung": evaluates a finished run and asks for the pupil's name when the
@@ -17,10 +19,12 @@ class THighscore : public QDialog
 {
     Q_OBJECT
 public:
-    THighscore(THauptfenster &hauptfenster, Highscorezustand &highscore);
+    /// Scores the runs of `lauf` in the range of `ansicht` with the tasks per run of `werte`.
+    THighscore(Lauf &lauf, const Ansicht &ansicht, const Einstellungswerte &werte, Highscorezustand &highscore,
+               QWidget *parent);
 
-    /// End of a run: scores it (from the exercise state), reads the highscore file and either
-    /// asks for the name or tells the score and offers a new run.
+    /// End of a run: scores it, reads the highscore file and either asks for the name or
+    /// tells the score and offers a new run.
     void Highscore_auswerten(Spielart art);
     /// Score of the run that has just ended, 0..999; resets the hit counter and time.
     int Punkte_berechnen();
@@ -41,6 +45,12 @@ public:
     QPushButton *OK = nullptr;
     QPushButton *Abbrechen = nullptr;
 
+signals:
+    /// The evaluation has begun: no more answers until the next run.
+    void laufBeendet();
+    /// "Ja" to "Wollen Sie ein neues Spiel starten?".
+    void neuesSpielGewuenscht();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -50,6 +60,8 @@ private:
     void dateifehlerMelden(const Dateiergebnis &ergebnis);
     QWidget *meldungsbesitzer();
 
-    THauptfenster &m_hauptfenster;
+    Lauf &m_lauf;
+    const Ansicht &m_ansicht;
+    const Einstellungswerte &m_werte;
     Highscorezustand &m_highscore;
 };

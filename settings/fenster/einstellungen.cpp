@@ -1,14 +1,11 @@
 #include "settings/fenster/einstellungen.h"
 
-#include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
-#include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "settings/einstellungsspeicher.h"
 #include "settings/einstellungstabelle.h"
 #include "settings/fenster/farbfeld.h"
 #include "settings/farbtext.h"
-#include "settings/fenster/passworddlg.h"
 #include "settings/passwortspeicher.h"
 #include "settings/pfadanzeige.h"
 #include "settings/systemordner.h"
@@ -41,13 +38,13 @@ QFrame *rahmen(QWidget *parent)
 
 } // namespace
 
-TEinstellungen::TEinstellungen(THauptfenster &hauptfenster, Highscorezustand &highscore, const QString &systemordner)
-    : QDialog(&hauptfenster), m_hauptfenster(hauptfenster), m_highscore(highscore), m_systemordner(systemordner)
+TEinstellungen::TEinstellungen(Einstellungswerte &werte, Highscorezustand &highscore, const QString &systemordner,
+                               QWidget *parent)
+    : QDialog(parent), m_werte(werte), m_highscore(highscore), m_systemordner(systemordner)
 {
     setObjectName(QStringLiteral("Einstellungen"));
     setWindowTitle(QStringLiteral("Einstellungen"));
     steuerelementeAnlegen();
-    FormCreate();
 }
 
 void TEinstellungen::steuerelementeAnlegen()
@@ -165,8 +162,8 @@ QWidget *TEinstellungen::besitzer()
 {
     if (isVisible())
         return this;
-    if (m_hauptfenster.isVisible())
-        return &m_hauptfenster;
+    if (parentWidget() && parentWidget()->isVisible())
+        return parentWidget();
     return nullptr;
 }
 
@@ -187,7 +184,6 @@ void TEinstellungen::dateifehlerMelden(const QStringList &fehler)
 
 void TEinstellungen::FormCreate()
 {
-    Uebungszustand &z = m_hauptfenster.zustand();
     QStringList dateifehler;
 
     {
@@ -195,13 +191,10 @@ void TEinstellungen::FormCreate()
         if (!reg.lesefehler().isEmpty())
             dateifehler << reg.lesefehler();
 
-        Einstellungswerte bisher = z;
+        Einstellungswerte bisher = m_werte;
         bisher.Highscoredatei = m_highscoredatei;
         const Einstellungsladung ladung = einstellungenLaden(reg, bisher);
-        // The grid is switched below, through the main window's command.
-        const bool gitterBisher = z.Gitter;
-        static_cast<Einstellungswerte &>(z) = ladung.werte;
-        z.Gitter = gitterBisher;
+        m_werte = ladung.werte;
         m_highscoredatei = ladung.werte.Highscoredatei;
         // Values that are there but cannot be read have kept their setting.
         const QStringList &unlesbar = ladung.unlesbar;
@@ -227,37 +220,16 @@ void TEinstellungen::FormCreate()
                               .arg(liste));
         }
         dateifehlerMelden(dateifehler);
-
-        // The main window's grid command toggles the grid, so it runs only on a change.
-        const bool gitter = ladung.werte.Gitter;
-        if (z.Gitter != gitter)
-            m_hauptfenster.Gitter_anzeigenClick();
-        z.Gitter = gitter;
-        m_hauptfenster.Gitter_anzeigen->setChecked(gitter);
     }
-
-    // The repaint also gives the main window and its drawing area the background colour.
-    m_hauptfenster.Koordinatensystem_zeichnen();
-    m_hauptfenster.AnzeigePaint();
 
     // An empty stored path keeps the highscore file in use.
     if (!m_highscoredatei.isEmpty())
         m_highscore.Highscorepfad = m_highscoredatei;
 
     // A run of the default kind starts; a number outside the list starts none.
-    const int standartspiel = z.Standartspiel;
-    if (standartspiel >= 0 && standartspiel <= 4) {
-        m_standartspielart = standartspiel + 1;
-        switch (m_standartspielart) {
-        case 1: m_hauptfenster.Punkt_anklicken_MenueClick(); break;
-        case 2: m_hauptfenster.Koordinaten_eingeben_MenueClick(); break;
-        case 3: m_hauptfenster.Punkt_suchen_Winkel_MenueClick(); break;
-        case 4: m_hauptfenster.Punkt_suchen_Entfernung_MenueClick(); break;
-        case 5: m_hauptfenster.Punkt_suchen_Sektor_MenueClick(); break;
-        }
-    } else {
-        m_standartspielart = 0;
-    }
+    const int standartspiel = m_werte.Standartspiel;
+    m_standartspielart = standartspiel >= 0 && standartspiel <= 4 ? standartspiel + 1 : 0;
+    emit einstellungenUebernommen(spielartAusNummer(m_standartspielart));
 }
 
 void TEinstellungen::showEvent(QShowEvent *event)
@@ -268,7 +240,7 @@ void TEinstellungen::showEvent(QShowEvent *event)
 
 void TEinstellungen::FormShow()
 {
-    Einstellungswerte w = m_hauptfenster.zustand();
+    Einstellungswerte w = m_werte;
     w.Standartspiel = m_standartspielart - 1;
     steuerelementeSetzen(w);
     highscoredateiAnzeigen(m_highscore.Highscorepfad);
@@ -336,8 +308,6 @@ void TEinstellungen::Button1Click()
             dateifehlerMelden({fehler, QStringLiteral("Die Einstellungen wurden nicht gespeichert.")});
     }
     FormCreate();
-    m_hauptfenster.Koordinatensystem_zeichnen();
-    m_hauptfenster.AnzeigePaint();
     accept();
 }
 
@@ -378,16 +348,14 @@ void TEinstellungen::HighLoeschenClick()
     frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
     frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
     frage.standard = QMessageBox::No; // Enter alone must not wipe the hall of fame
-    if (aenderbar() && meldungZeigen(frage) == QMessageBox::Yes && m_hauptfenster.fenster().HighscoreTabelle)
-        m_hauptfenster.fenster().HighscoreTabelle->clearhi();
+    if (aenderbar() && meldungZeigen(frage) == QMessageBox::Yes)
+        emit highscoresLoeschenGewuenscht();
 }
 
 void TEinstellungen::PassButtonClick()
 {
-    if (!aenderbar())
-        return;
-    if (TNewPassForm *dialog = m_hauptfenster.fenster().NewPassForm)
-        dialog->exec();
+    if (aenderbar())
+        emit passwortAendernGewuenscht();
 }
 
 bool TEinstellungen::SavePass(const QString &p)

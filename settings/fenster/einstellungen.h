@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/spielart.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -10,18 +12,19 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class TFarbfeld;
-class THauptfenster;
 struct Einstellungswerte;
 struct Highscorezustand;
 
-/// "Einstellungen": the teacher's settings. Creating it reads the settings from the store,
-/// applies them to the main window and starts a run of the default exercise kind.
+/// "Einstellungen": the teacher's settings. `FormCreate` reads them from the store into the
+/// settings in force and tells the main window, which then starts a run of the default kind.
 class TEinstellungen : public QDialog
 {
     Q_OBJECT
 public:
-    /// `systemordner`: where the settings store and the two initialisation files live.
-    TEinstellungen(THauptfenster &hauptfenster, Highscorezustand &highscore, const QString &systemordner);
+    /// `werte`: the settings in force; `systemordner`: where the settings store and the two
+    /// initialisation files live.
+    TEinstellungen(Einstellungswerte &werte, Highscorezustand &highscore, const QString &systemordner,
+                   QWidget *parent);
 
     /// The program's password (upper case); empty means none.
     QString Passwort() const { return m_passwort; }
@@ -35,7 +38,8 @@ public:
     /// The dialog's copy of the highscore path: what OK stores.
     QString highscoredateiKopie() const { return m_highscoredatei; }
 
-    /// Reads every setting from the store and applies it; also run by OK.
+    /// Reads every setting from the store into the settings in force, warns about what it
+    /// could not read and emits `einstellungenUebernommen`; also run by OK.
     void FormCreate();
     /// Loads the controls from the settings.
     void FormShow();
@@ -72,6 +76,15 @@ public:
     QPushButton *HighLoeschen = nullptr;
     QPushButton *PassButton = nullptr;
 
+signals:
+    /// The settings in force have been (re)loaded; `standartspielart` is the kind to start
+    /// (`Spielart{}` for none).
+    void einstellungenUebernommen(Spielart standartspielart);
+    /// "Löschen" was confirmed: the hall of fame is to be emptied.
+    void highscoresLoeschenGewuenscht();
+    /// "Passwort": the password is to be changed.
+    void passwortAendernGewuenscht();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -88,7 +101,7 @@ private:
     /// Whether this user may change the settings; if not, says so.
     bool aenderbar();
 
-    THauptfenster &m_hauptfenster;
+    Einstellungswerte &m_werte;
     Highscorezustand &m_highscore;
     QString m_systemordner;
     QString m_passwort;

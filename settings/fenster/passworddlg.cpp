@@ -1,8 +1,6 @@
 #include "settings/fenster/passworddlg.h"
 
-#include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
-#include "settings/fenster/einstellungen.h"
 #include "settings/passwortspeicher.h"
 
 #include <QHBoxLayout>
@@ -45,7 +43,8 @@ QHBoxLayout *knopfzeile(std::initializer_list<QPushButton *> knoepfe)
 
 // ---- TPasswordDlg ----------------------------------------------------------------
 
-TPasswordDlg::TPasswordDlg(THauptfenster &hauptfenster) : QDialog(&hauptfenster), m_hauptfenster(hauptfenster)
+TPasswordDlg::TPasswordDlg(Passwortabfrage passwort, QWidget *parent)
+    : QDialog(parent), m_passwort(std::move(passwort))
 {
     setObjectName(QStringLiteral("PasswordDlg"));
     setWindowTitle(QStringLiteral(" "));
@@ -74,9 +73,7 @@ void TPasswordDlg::showEvent(QShowEvent *event)
 
 void TPasswordDlg::OKBtnClick()
 {
-    const QString passwort = m_hauptfenster.fenster().Einstellungen
-                                 ? m_hauptfenster.fenster().Einstellungen->Passwort()
-                                 : QString();
+    const QString passwort = m_passwort ? m_passwort() : QString();
     const QString eingabe = grossAZ(Password->text());
     if (eingabe == grossAZ(passwort) || eingabe == grossAZ(Masterpasswort)) {
         accept();
@@ -88,7 +85,9 @@ void TPasswordDlg::OKBtnClick()
 
 // ---- TNewPassForm ----------------------------------------------------------------
 
-TNewPassForm::TNewPassForm(THauptfenster &hauptfenster) : QDialog(&hauptfenster), m_hauptfenster(hauptfenster)
+TNewPassForm::TNewPassForm(Passwortabfrage passwort, Passwortspeicherung speichern, TNewPassRepeat *wiederholung,
+                           QWidget *parent)
+    : QDialog(parent), m_passwort(std::move(passwort)), m_speichern(std::move(speichern)), m_wiederholung(wiederholung)
 {
     setObjectName(QStringLiteral("NewPassForm"));
     setWindowTitle(QStringLiteral("Neues Passwort"));
@@ -121,8 +120,7 @@ TNewPassForm::TNewPassForm(THauptfenster &hauptfenster) : QDialog(&hauptfenster)
 
 QString TNewPassForm::passwort() const
 {
-    const TEinstellungen *einstellungen = m_hauptfenster.fenster().Einstellungen;
-    return einstellungen ? einstellungen->Passwort() : QString();
+    return m_passwort ? m_passwort() : QString();
 }
 
 void TNewPassForm::neuesFreigeben(bool frei)
@@ -169,9 +167,7 @@ bool TNewPassForm::eventFilter(QObject *watched, QEvent *event)
 
 void TNewPassForm::OKButtonClick()
 {
-    TEinstellungen *einstellungen = m_hauptfenster.fenster().Einstellungen;
-    TNewPassRepeat *wiederholung = m_hauptfenster.fenster().NewPassRepeat;
-    if (!einstellungen || !wiederholung)
+    if (!m_speichern || !m_wiederholung)
         return;
     const QString neu = grossAZ(NewPass->text());
 
@@ -187,13 +183,10 @@ void TNewPassForm::OKButtonClick()
         return;
     }
 
-    if (wiederholung->RepeatPassword(NewPass->text())) {
-        // A failed write has been reported already and leaves the old password in force;
-        // success is told only when stored.
-        if (einstellungen->SavePass(neu)) {
-            einstellungen->setzePasswort(neu);
+    if (m_wiederholung->RepeatPassword(NewPass->text())) {
+        // A failed write has been reported already; success is told only when stored.
+        if (m_speichern(neu))
             meldungZeigen(this, QMessageBox::NoIcon, QString(), QStringLiteral("Das Passwort erfolgreich geändert!"));
-        }
     } else {
         meldungZeigen(this, QMessageBox::NoIcon, QStringLiteral("Falsche Eingabe!"),
                       QStringLiteral("Das Passwort wurde nicht geändert!\rGrund: Falsche Passwortwiederholung!"));

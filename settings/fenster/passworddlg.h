@@ -2,17 +2,24 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class THauptfenster;
+class TNewPassRepeat;
+
+/// Tells the program's password (upper case); empty means none.
+using Passwortabfrage = std::function<QString()>;
+/// Sets and stores a new password; false when it could not be stored (already reported).
+using Passwortspeicherung = std::function<bool(const QString &)>;
 
 /// The password prompt in front of the settings dialog.
 class TPasswordDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TPasswordDlg(THauptfenster &hauptfenster);
+    TPasswordDlg(Passwortabfrage passwort, QWidget *parent);
 
     /// Accepts (the caller then opens the settings) when the field holds the password or the
     /// master password, both ignoring the case of a to z; otherwise says so and rejects.
@@ -26,7 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    THauptfenster &m_hauptfenster;
+    Passwortabfrage m_passwort;
 };
 
 /// "Neues Passwort": changes the password; the old one must be typed first.
@@ -34,7 +41,9 @@ class TNewPassForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TNewPassForm(THauptfenster &hauptfenster);
+    /// `wiederholung` asks for the new password a second time.
+    TNewPassForm(Passwortabfrage passwort, Passwortspeicherung speichern, TNewPassRepeat *wiederholung,
+                 QWidget *parent);
 
     void OldPassChange();
     void OKButtonClick();
@@ -54,7 +63,9 @@ private:
     void neuesFreigeben(bool frei);
     QString passwort() const;
 
-    THauptfenster &m_hauptfenster;
+    Passwortabfrage m_passwort;
+    Passwortspeicherung m_speichern;
+    TNewPassRepeat *m_wiederholung;
 };
 
 /// "Neues Passwort" (repetition).

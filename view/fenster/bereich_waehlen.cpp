@@ -1,6 +1,5 @@
 #include "view/fenster/bereich_waehlen.h"
 
-#include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
 
 #include <QGridLayout>
@@ -11,8 +10,7 @@
 #include <QScreen>
 #include <QSpinBox>
 
-TBereich_waehlen::TBereich_waehlen(THauptfenster &hauptfenster)
-    : QDialog(&hauptfenster), m_hauptfenster(hauptfenster)
+TBereich_waehlen::TBereich_waehlen(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Bereich_waehlen"));
     setWindowTitle(QStringLiteral("Eingabe der Koordinatengrenze"));
@@ -69,18 +67,25 @@ TBereich_waehlen::TBereich_waehlen(THauptfenster &hauptfenster)
 void TBereich_waehlen::showEvent(QShowEvent *event)
 {
     FormShow();
-    if (const QScreen *bildschirm = m_hauptfenster.screen())
+    if (const QScreen *bildschirm = parentWidget() ? parentWidget()->screen() : screen())
         move(bildschirm->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
 }
 
+void TBereich_waehlen::bereichSetzen(int xBegin, int xEnde, int yBegin, int yEnde)
+{
+    m_bereich[0] = xBegin;
+    m_bereich[1] = xEnde;
+    m_bereich[2] = yBegin;
+    m_bereich[3] = yEnde;
+}
+
 void TBereich_waehlen::FormShow()
 {
-    const Uebungszustand &z = m_hauptfenster.zustand();
-    SpinEdit_X_Begin->setValue(z.X_Begin);
-    SpinEdit_X_Ende->setValue(z.X_Ende);
-    SpinEdit_Y_Begin->setValue(z.Y_Begin);
-    SpinEdit_Y_Ende->setValue(z.Y_Ende);
+    SpinEdit_X_Begin->setValue(m_bereich[0]);
+    SpinEdit_X_Ende->setValue(m_bereich[1]);
+    SpinEdit_Y_Begin->setValue(m_bereich[2]);
+    SpinEdit_Y_Ende->setValue(m_bereich[3]);
 }
 
 void TBereich_waehlen::OKButtonClick()
@@ -101,24 +106,16 @@ void TBereich_waehlen::OKButtonClick()
         warnen(QStringLiteral("das Ende der y-Achse muß größer sein, als der Beginn"), SpinEdit_Y_Ende);
         return;
     }
-    Uebungszustand &z = m_hauptfenster.zustand();
-    z.X_Begin = SpinEdit_X_Begin->value();
-    z.X_Ende = SpinEdit_X_Ende->value();
-    z.Y_Begin = SpinEdit_Y_Begin->value();
-    z.Y_Ende = SpinEdit_Y_Ende->value();
+    bereichSetzen(SpinEdit_X_Begin->value(), SpinEdit_X_Ende->value(), SpinEdit_Y_Begin->value(),
+                  SpinEdit_Y_Ende->value());
     QDialog::accept();
-    m_hauptfenster.Array_initalisieren(z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende);
-    m_hauptfenster.Spiel_initalisieren(Spielart{});
-    m_hauptfenster.AnzeigePaint();
+    emit bereichGewaehlt(m_bereich[0], m_bereich[1], m_bereich[2], m_bereich[3]);
 }
 
 void TBereich_waehlen::AbbrechenClick()
 {
     QDialog::reject();
-    // The range command blanked the picture before the dialog opened; bring the unchanged
-    // view back instead of leaving it empty.
-    m_hauptfenster.Koordinatensystem_zeichnen();
-    m_hauptfenster.AnzeigePaint();
+    emit abgebrochen();
 }
 
 void TBereich_waehlen::reject()

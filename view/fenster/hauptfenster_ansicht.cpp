@@ -2,7 +2,6 @@
 #include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "base/bereiche.h"
-#include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 
 #include <QAction>
@@ -52,12 +51,26 @@ void THauptfenster::Bereich_x_xClick()
         a->setChecked(false);
     Bereich_x_x->setChecked(true);
     Fenster_loeschen();
-    if (TBereich_waehlen *dialog = m_fenster.Bereich_waehlen) {
-        // Not modal: the pupil may keep looking at the window meanwhile.
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
-    }
+    emit benutzerbereichGewuenscht(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
+}
+
+void THauptfenster::bereichUebernehmen(int xBegin, int xEnde, int yBegin, int yEnde)
+{
+    m_z.X_Begin = xBegin;
+    m_z.X_Ende = xEnde;
+    m_z.Y_Begin = yBegin;
+    m_z.Y_Ende = yEnde;
+    Array_initalisieren(xBegin, xEnde, yBegin, yEnde);
+    Spiel_initalisieren(Spielart{});
+    AnzeigePaint();
+}
+
+void THauptfenster::bereichBeibehalten()
+{
+    // "Benutzerdefiniert" stays checked. The range command blanked the picture before the dialog opened; bring the unchanged
+    // view back instead of leaving it empty.
+    Koordinatensystem_zeichnen();
+    AnzeigePaint();
 }
 
 void THauptfenster::Koordinate_angeklickt(int X, int Y, int &x, int &y) const
@@ -164,10 +177,12 @@ void THauptfenster::AnzeigeZeigen(QPainter &painter)
 
 void THauptfenster::Gitter_anzeigenClick()
 {
-    // From the menu the item has already toggled itself; called directly it has not.
-    if (sender() != Gitter_anzeigen)
-        Gitter_anzeigen->setChecked(!Gitter_anzeigen->isChecked());
-    m_z.Gitter = Gitter_anzeigen->isChecked();
+    Gitter_anzeigen->toggle();
+}
+
+void THauptfenster::gitterZeigen(bool an)
+{
+    m_z.Gitter = an;
     Fenster_loeschen();
     QCoreApplication::processEvents();
     Koordinatensystem_zeichnen();
@@ -178,9 +193,12 @@ void THauptfenster::Gitter_anzeigenClick()
 
 void THauptfenster::Ausschnittzoomen1Click()
 {
-    if (sender() != Ausschnittzoomen1)
-        Ausschnittzoomen1->setChecked(!Ausschnittzoomen1->isChecked());
-    if (Ausschnittzoomen1->isChecked())
+    Ausschnittzoomen1->toggle();
+}
+
+void THauptfenster::zoommodusSetzen(bool an)
+{
+    if (an)
         Anzeige->setCursor(CursorZoomIn);
     else
         Anzeige->setCursor(m_z.Spielart == Spielart::Koordinaten_eingeben ? Qt::ForbiddenCursor : Qt::ArrowCursor);
