@@ -104,8 +104,8 @@ void TAnzeige::focusOutEvent(QFocusEvent *event)
 
 void TAnzeige::resizeEvent(QResizeEvent *event)
 {
+    // The main window's `FormResize` sized this area and rebuilt its pictures already.
     QWidget::resizeEvent(event);
-    m_hauptfenster.FormResize();
 }
 
 void TAnzeige::fokuspunktGeaendert()

@@ -5,6 +5,7 @@
 #include "app/uhr.h"
 #include "base/fenster/meldung.h"
 #include "app/werkzeugbilder.h"
+#include "exercise/hinweistexte.h"
 #include "base/bereiche.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -125,14 +126,18 @@ THauptfenster::~THauptfenster() = default;
 
 void THauptfenster::FormCreate()
 {
-    // Hidden until start-up has created every window.
-    setMinimumSize(640, 480);
-    // Client area at design size: the tool bar, menu and status bar come on top.
-    resize(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height() + ToolBar->sizeHint().height()
-                               + StatusBar->sizeHint().height());
-    if (const QScreen *bildschirm = screen()) {
-        const QRect verfuegbar = bildschirm->availableGeometry();
-        move(verfuegbar.center() - rect().center());
+    // Hidden until start-up has created every window. The client area (tool bar, drawing area
+    // with side panel, status bar) has its design size; the menu bar comes on top. The
+    // smallest window, 640 × 480 with frame and caption, is exactly that window, so the design
+    // size is the minimum.
+    const QSize entwurf(Entwurfsbreite, Entwurfshoehe + menuBar()->sizeHint().height());
+    setMinimumSize(entwurf);
+    resize(entwurf);
+    if (!fenstergeometrieLaden()) {
+        if (const QScreen *bildschirm = screen()) {
+            const QRect verfuegbar = bildschirm->availableGeometry();
+            move(verfuegbar.center() - rect().center());
+        }
     }
 
     // `Koordinatenbild` has the screen's size, so it never needs to grow on resize
@@ -143,11 +148,8 @@ void THauptfenster::FormCreate()
     m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 
-    if (QLayout *l = centralWidget()->layout())
-        l->activate();
-    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
-    m_z.Letzte_Hoehe = centralWidget()->height();
+    centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
+    FormResize();
 
     CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
     CursorZoomOut = QCursor(QPixmap(QStringLiteral(":/cursor/zoomout.png")), 11, 11);
@@ -176,6 +178,9 @@ void THauptfenster::aktionenAnlegen()
                                    QStringLiteral("Druckt den Bildschirm"), 9);
     Bildschirm_ausdrucken->setShortcut(QKeySequence::Print);
     connect(Bildschirm_ausdrucken, &QAction::triggered, this, &THauptfenster::Bildschirm_ausdruckenClick);
+    Druckvorschau = aktion("Druckvorschau", QStringLiteral("Druck&vorschau"),
+                           QStringLiteral("Zeigt die Seite vor dem Drucken"), -1);
+    connect(Druckvorschau, &QAction::triggered, this, &THauptfenster::DruckvorschauClick);
     Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("&Einstellungen"),
                                       QStringLiteral("Ändert die Grundeinstellungen"), -1);
     connect(Voreinstellungen_aendern, &QAction::triggered, this, &THauptfenster::Voreinstellungen_aendernClick);
@@ -299,6 +304,7 @@ void THauptfenster::menuesAnlegen()
     QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->addAction(Neu);
     datei->addAction(Bildschirm_ausdrucken);
+    datei->addAction(Druckvorschau);
     datei->addAction(Voreinstellungen_aendern);
     datei->addSeparator();
     datei->addAction(Programm_beenden);
@@ -421,24 +427,20 @@ QToolButton *THauptfenster::ToolButton(int nummer) const
 
 void THauptfenster::seitenleisteAnlegen()
 {
+    // No layout in the client: `FormResize` places the drawing area and the side panel
+    // from the design geometry, so their sizes never depend on an earlier layout.
     auto *mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("Hauptflaeche"));
     mitte->setAutoFillBackground(true); // in the background colour, as `AnzeigePaint` sets it
-    auto *zeile = new QHBoxLayout(mitte);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    zeile->setSpacing(0);
+    mitte->installEventFilter(this);
 
     Anzeige = new TAnzeige(*this, mitte);
-    zeile->addWidget(Anzeige, 1);
-
     Panel1 = neuesPanel(QStringLiteral("Panel1"), mitte);
-    Panel1->setFixedWidth(Seitenleistenbreite);
     // The side panel keeps the standard face while the window takes the background colour.
     QPalette flaeche = Panel1->palette();
     flaeche.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     Panel1->setPalette(flaeche);
     Panel1->setAutoFillBackground(true);
-    zeile->addWidget(Panel1);
     auto *spalte = new QVBoxLayout(Panel1);
     spalte->setContentsMargins(2, 2, 2, 2);
     spalte->setSpacing(2);
@@ -471,6 +473,7 @@ void THauptfenster::seitenleisteAnlegen()
     x_Koordinate = feld(QStringLiteral("x_Koordinate"), QStringLiteral("x-Koordinate"));
     Y_Koordinate = feld(QStringLiteral("Y_Koordinate"), QStringLiteral("y-Koordinate"));
     auto *punktzeile = new TPunktzeile(Punkt, x_Koordinate, Y_Koordinate, Panel2);
+    m_punktzeile = punktzeile;
     p2->addWidget(Titel);
     p2->addWidget(Anweisung);
     p2->addWidget(punktzeile);
@@ -548,40 +551,125 @@ void THauptfenster::statusleisteAnlegen()
     StatusBar->addPermanentWidget(StatusPanel1);
 }
 
-void THauptfenster::schriftenSkalieren(double faktor)
+void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
 {
+    // The task texts break their lines where they were written to; a font a little too
+    // wide for the panel would break them once more and leave a ":" or a word alone.
+    auto zeilen = [](QString Spielarttexte::*feld) {
+        QStringList alle;
+        for (int art = 1; art <= 5; ++art)
+            alle += (spielarttexte(Spielart(art)).*feld).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        return alle;
+    };
+    const QHash<QWidget *, QStringList> texte = {{Titel, zeilen(&Spielarttexte::titel)},
+                                                 {Anweisung, zeilen(&Spielarttexte::anweisung)},
+                                                 {Anweisung2, zeilen(&Spielarttexte::anweisung2)}};
     for (const auto &[widget, punkt] : std::as_const(m_skalierteSchriften)) {
         QFont f = widget->font();
-        f.setPointSizeF(std::max(4.0, punkt * faktor));
+        f.setPointSizeF(punkt * faktor);
+        if (const auto it = texte.find(widget); it != texte.end()) {
+            auto breitesteZeile = [&] {
+                const QFontMetricsF fm(f);
+                double breite = 0;
+                for (const QString &z : *it)
+                    breite = std::max(breite, fm.horizontalAdvance(z));
+                return breite;
+            };
+            while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
         widget->setFont(f);
     }
-    Panel1->setFixedWidth(int(std::lround(Seitenleistenbreite * faktor)));
+    // `Punkt` and the fields are laid out by hand inside their row: it has to ask again.
+    if (m_punktzeile)
+        m_punktzeile->updateGeometry();
 }
 
 void THauptfenster::FormResize()
 {
-    if (!m_z.Anzeigebild.isNull() && centralWidget()) {
-        const int hoehe = centralWidget()->height();
-        if (hoehe != m_z.Letzte_Hoehe && m_z.Letzte_Hoehe > 0) {
-            // Controls and fonts follow the client height; the picture area takes the rest.
-            schriftenSkalieren(std::max(1.0, double(hoehe) / Entwurfshoehe));
-        }
-        // Status panel 1 is permanent, so the message area keeps whatever room is left.
-        const QFontMetrics fm(StatusPanel1->font());
-        StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
-        m_z.Letzte_Hoehe = hoehe;
-    }
-    if (m_z.Anzeigebild.isNull())
+    if (!clientLegen())
         return;
+    if (m_z.Koordinatenbild.isNull())
+        return; // still being built
     Fenster_loeschen();
-    m_z.Anzeigebild = QImage(Anzeige->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // At the screen's device resolution; the geometry stays in logical pixels.
+    m_z.Anzeigebild = tafelbildAnlegen(Anzeige->size().expandedTo(QSize(1, 1)), Anzeige->devicePixelRatioF());
     m_z.Anzeigebild.fill(m_z.Hintergrundfarbe.aufloesen());
     Array_initalisieren(m_z.X_Begin, m_z.X_Ende, m_z.Y_Begin, m_z.Y_Ende);
     AnzeigePaint();
 }
 
+bool THauptfenster::clientLegen()
+{
+    QWidget *mitte = centralWidget();
+    if (!mitte || !Anzeige || !Panel1)
+        return false;
+    const QSize client = mitte->size();
+    m_gelegteGroesse = client;
+    // The scale compares the whole client area, tool bar and status bar included, with its
+    // design size.
+    m_massstab = tafelmassstab(client.width(), client.height() + leistenhoehe());
+    const int leiste = std::min(client.width(), skaliert(Seitenleistenbreite, m_massstab));
+    // The labels' room: the panel less two frames and the margins around them.
+    schriftenSkalieren(m_massstab, leiste - 16);
+    Anzeige->setGeometry(0, 0, client.width() - leiste, client.height());
+    Panel1->setGeometry(client.width() - leiste, 0, leiste, client.height());
+    // At once, not at the next layout pass: the side panel's texts must fit before anything
+    // is shown, and tests look at them right after a resize.
+    for (QWidget *w : Panel1->findChildren<QWidget *>())
+        if (w->layout())
+            w->layout()->invalidate();
+    if (QLayout *l = Panel1->layout())
+        l->activate();
+
+    // Status panel 1 is permanent, so the message area keeps whatever room is left.
+    const QFontMetrics fm(StatusPanel1->font());
+    StatusPanel1->setMinimumWidth(fm.horizontalAdvance(StatusPanel1->text()) + 16);
+    m_z.Letzte_Hoehe = client.height() + leistenhoehe();
+    return true;
+}
+
+int THauptfenster::leistenhoehe() const
+{
+    return ToolBar->sizeHint().height() + StatusBar->sizeHint().height();
+}
+
+void THauptfenster::fenstergeometrieSpeichern() const
+{
+    QSettings ablage(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quadrimundo"),
+                     QStringLiteral("fenster"));
+    ablage.setValue(QStringLiteral("Hauptfenster/Geometrie"), saveGeometry());
+}
+
+bool THauptfenster::fenstergeometrieLaden()
+{
+    const QSettings ablage(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quadrimundo"),
+                           QStringLiteral("fenster"));
+    const QByteArray geometrie = ablage.value(QStringLiteral("Hauptfenster/Geometrie")).toByteArray();
+    return !geometrie.isEmpty() && restoreGeometry(geometrie);
+}
+
 bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
 {
+    // The client's resize arrives here twice (its own filter and the keyboard preview).
+    // The layout at once; the pictures right after the window's own layout pass, since a
+    // repaint lets events run, and a second resize inside that pass breaks the main window's
+    // tool-bar animation.
+    if (event->type() == QEvent::Resize && watched == centralWidget()
+        && static_cast<QResizeEvent *>(event)->size() != m_gelegteGroesse) {
+        clientLegen();
+        if (!m_bilderAusstehend) {
+            m_bilderAusstehend = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_bilderAusstehend = false;
+                    FormResize();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == x_Koordinate || watched == Y_Koordinate)) {
         auto *taste = static_cast<QKeyEvent *>(event);
         QChar zeichen;
@@ -630,7 +718,9 @@ bool THauptfenster::eventFilter(QObject *watched, QEvent *event)
 
 void THauptfenster::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program; nothing is saved on the way out.
+    // Closing the main window ends the program. Only the window's place is kept, in the
+    // user's own configuration, so the next start opens where this one ended.
+    fenstergeometrieSpeichern();
     event->accept();
     QApplication::quit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/uebungszustand.h"
+#include "view/massstab.h"
 #include "view/ueberlagerung.h"
 
 #include <QCursor>
@@ -17,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QStatusBar;
 class QTextEdit;
 class QTimer;
@@ -36,14 +38,18 @@ class THauptfenster : public QMainWindow
 
 public:
     /// Client size at design size; fonts and the side panel scale with the client height.
-    static constexpr int Entwurfsbreite = 632;
-    static constexpr int Entwurfshoehe = 434;
+    static constexpr int Entwurfsbreite = ::Entwurfsbreite;
+    static constexpr int Entwurfshoehe = ::Entwurfshoehe;
     static constexpr int Seitenleistenbreite = 185;
 
     explicit THauptfenster(Uebungszustand &zustand, QWidget *parent = nullptr);
     ~THauptfenster() override;
 
     Uebungszustand &zustand() { return m_z; }
+
+    /// The board's scale f as the last `FormResize` set it (`tafelmassstab` of the client
+    /// size, 1 at design size and below). Everything drawn over the picture sizes itself by it.
+    double Massstab() const { return m_massstab; }
 
     // ---- What the window asks of the program's dialogs --------------------------------
 signals:
@@ -69,6 +75,8 @@ public:
     void einstellungenAnwenden(Spielart standartspielart);
 
     // ---- app/: window, commands, start-up, resize ---------------------------------
+    /// Lays the client out from its design geometry times the current scale (never from the
+    /// previous layout), then rebuilds the pictures for the new drawing area.
     void FormResize();
     /// Shows the message of an error no handler caught and ends the program.
     void AppException(const std::exception &fehler);
@@ -160,6 +168,11 @@ public:
 
     // ---- auxiliary/: printing ----------------------------------------------------
     void Bildschirm_ausdruckenClick();
+    /// "Druckvorschau": the page as "Drucken" would print it, in Qt's print preview.
+    void DruckvorschauClick();
+    /// The composed picture of the drawing area (coordinate system, markers, help lines) drawn
+    /// anew at `dichte` device pixels per pixel; the window's own pictures stay as they are.
+    QImage Anzeigebild_zeichnen(double dichte);
 
     // ---- Controls (the names the handlers and tests use) ---------------------------
     QToolBar *ToolBar = nullptr;
@@ -186,6 +199,7 @@ public:
     // Menu items
     QAction *Neu = nullptr;
     QAction *Bildschirm_ausdrucken = nullptr;
+    QAction *Druckvorschau = nullptr;
     QAction *Voreinstellungen_aendern = nullptr;
     QAction *Programm_beenden = nullptr;
     QAction *Punkt_anklicken_Menue = nullptr;
@@ -229,13 +243,24 @@ private:
     void werkzeugleisteAnlegen();
     void seitenleisteAnlegen();
     void statusleisteAnlegen();
-    void schriftenSkalieren(double faktor);
+    /// Fonts at `faktor` times their design size; the task labels' own lines kept within
+    /// `textbreite` pixels.
+    void schriftenSkalieren(double faktor, int textbreite);
     void tabulatorfolgeSetzen();
     /// Keeps a checkable tool button in step with its item when only the button was toggled
     /// (the accessibility "toggle" action does that): the item is triggered as by a click.
     void knopfMitAktionAbgleichen(QToolButton *knopf, QAction *aktion);
     QSet<QAction *> m_aktionZuerst; ///< items changed before their buttons (see above)
     QSet<QAction *> m_knopfZuerst;  ///< buttons changed before their items
+    /// The part of `FormResize` that places the drawing area, the side panel and their fonts;
+    /// false while the window is still being built.
+    bool clientLegen();
+    /// Height of tool bar and status bar, which share the client area with `Anzeige`.
+    int leistenhoehe() const;
+    void fenstergeometrieSpeichern() const;
+    void druckerVorbereiten(QPrinter &drucker) const;
+    bool seiteDrucken(QPrinter &drucker);
+    bool fenstergeometrieLaden();
 
     Uebungszustand &m_z;
     QAction *m_werkzeugAktion[16] = {};
@@ -244,6 +269,11 @@ private:
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;
     QList<QPair<QWidget *, double>> m_skalierteSchriften; ///< widget and its design point size
+    QWidget *m_punktzeile = nullptr; ///< holds `Punkt` and the two fields; its size follows their fonts
+    double m_massstab = 1.0;
+    QSize m_gelegteGroesse; ///< client size of the last `FormResize`
+    bool m_bilderAusstehend = false; ///< a `FormResize` for the pictures is queued
+    bool m_druckbildInArbeit = false; ///< `Anzeigebild` holds the page's picture for a moment
 
     // What the checkable items do when their check mark changes, whoever changes it.
     void gitterZeigen(bool an);

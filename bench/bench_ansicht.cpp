@@ -1,5 +1,7 @@
 // Drawing the coordinate system, composing a repaint and the inverse mapping at 1920 × 1080,
-// range −99..99 with the grid on, against a bare copy of a picture of that size.
+// range −99..99 with the grid on, against a bare copy of a picture of that size. The board's
+// scale is the second argument in hundredths: 100 is design size, 232 a maximised window on a
+// 1920 × 1080 screen.
 #include "app/uebungszustand.h"
 #include "view/ansicht.h"
 #include "view/koordinatensystem.h"
@@ -31,15 +33,16 @@ std::unique_ptr<Uebungszustand> zustand()
 static void BM_Koordinatensystem_zeichnen(benchmark::State &state)
 {
     auto z = zustand();
+    const double f = state.range(0) / 100.0;
     QImage bild(Breite, Hoehe, QImage::Format_RGB32);
     const QColor hintergrund = z->Hintergrundfarbe.aufloesen();
     for (auto _ : state) {
         bild.fill(hintergrund);
-        koordinatensystemZeichnen(bild, *z, *z, Hoehe);
+        koordinatensystemZeichnen(bild, *z, *z, Hoehe, f);
         benchmark::DoNotOptimize(bild.constBits());
     }
 }
-BENCHMARK(BM_Koordinatensystem_zeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Koordinatensystem_zeichnen)->Arg(100)->Arg(232)->Unit(benchmark::kMillisecond);
 
 // The same on a picture of another colour, so the flood fill has to cover every pixel.
 static void BM_Koordinatensystem_zeichnen_mitFuellung(benchmark::State &state)
@@ -66,13 +69,14 @@ static void BM_Bildkopie(benchmark::State &state)
 }
 BENCHMARK(BM_Bildkopie)->Unit(benchmark::kMillisecond);
 
-// A repaint's own work: the clean picture copied, the markers (argument: how many) over it.
+// A repaint's own work: the clean picture copied, the markers (first argument: how many) over it.
 static void BM_AnzeigePaint(benchmark::State &state)
 {
     auto z = zustand();
+    const double f = state.range(1) / 100.0;
     QImage koordinatenbild(Breite, Hoehe, QImage::Format_RGB32), anzeigebild(Breite, Hoehe, QImage::Format_RGB32);
     koordinatenbild.fill(z->Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(koordinatenbild, *z, *z, Hoehe);
+    koordinatensystemZeichnen(koordinatenbild, *z, *z, Hoehe, f);
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int> wert(-99, 99);
     for (int n = 0; n < state.range(0);) {
@@ -83,11 +87,11 @@ static void BM_AnzeigePaint(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, *z);
+        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, *z, f);
         benchmark::DoNotOptimize(anzeigebild.constBits());
     }
 }
-BENCHMARK(BM_AnzeigePaint)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnzeigePaint)->Args({0, 100})->Args({50, 100})->Args({0, 232})->Args({50, 232})->Unit(benchmark::kMillisecond);
 
 static void BM_Koordinate_angeklickt(benchmark::State &state)
 {

@@ -2,10 +2,12 @@
 
 #include "base/runden.h"
 #include "exercise/hinweistexte.h"
+#include "view/massstab.h"
 
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,17 +17,34 @@ namespace {
 class Stift
 {
 public:
-    Stift(QImage &bild, const QColor &farbe) : m_painter(&bild), m_flaeche(bild.rect())
+    Stift(QImage &bild, const QColor &farbe, double f)
+        : m_painter(&bild), m_flaeche(QPoint(0, 0), logischeGroesse(bild)),
+          m_skaliert(f > 1.0 || bild.devicePixelRatio() != 1.0)
     {
+        m_painter.setBrush(Qt::NoBrush);
+        if (m_skaliert) {
+            // Lines through the pixels' centres, a whole number of device pixels wide.
+            const double dpr = bild.devicePixelRatio();
+            m_painter.setRenderHint(QPainter::Antialiasing, glaetten(dpr));
+            m_painter.setPen(QPen(farbe, std::max(1.0, std::round(std::max(1.0, f) * dpr)) / dpr, Qt::SolidLine,
+                                  Qt::FlatCap, Qt::MiterJoin));
+            m_painter.translate(0.5, 0.5);
+            return;
+        }
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setPen(QPen(farbe, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        m_painter.setBrush(Qt::NoBrush);
     }
     QPainter &painter() { return m_painter; }
+    bool skaliert() const { return m_skaliert; }
+    QSize groesse() const { return m_flaeche.size(); }
     void linie(QPoint von, QPoint bis)
     {
         if (von == bis)
             return;
+        if (m_skaliert) {
+            m_painter.drawLine(von, bis);
+            return;
+        }
         // Qt leaves out the end that lies further right (or down), whichever way the line
         // runs; so both ends are drawn and the end pixel is clipped away.
         m_painter.setClipRegion(QRegion(m_flaeche).subtracted(QRegion(bis.x(), bis.y(), 1, 1)));
@@ -36,6 +55,7 @@ public:
 private:
     QPainter m_painter;
     QRect m_flaeche;
+    bool m_skaliert;
 };
 
 /// An outline whose box runs from (links, oben) to (rechts, unten), right and bottom edge
@@ -61,15 +81,15 @@ Qt::BrushStyle sektorschraffur(int k)
     return schraffuren[((k % Sektormusteranzahl) + Sektormusteranzahl) % Sektormusteranzahl];
 }
 
-void winkelstrahlZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, const QColor &farbe)
+void winkelstrahlZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, const QColor &farbe, double f)
 {
     if (g.x == t.x && g.y == t.y)
         return;
-    const int W = bild.width();
-    const int H = bild.height();
+    Stift stift(bild, farbe, f);
+    const int W = stift.groesse().width();
+    const int H = stift.groesse().height();
     const int px = g.pixel.x(), py = g.pixel.y();
     const int qx = t.pixel.x(), qy = t.pixel.y();
-    Stift stift(bild, farbe);
     // Guess and target on one pixel column (only in a cramped view) would divide by zero;
     // the ray is then vertical.
     if (g.x != t.x && px != qx) {
@@ -86,33 +106,37 @@ void winkelstrahlZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t
 }
 
 void entfernungskreiseZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, double skalaX, double skalaY,
-                               const QColor &farbe)
+                               const QColor &farbe, double f)
 {
     if (g.x == t.x && g.y == t.y)
         return;
     const int r = radius(t.x - g.x, t.y - g.y);
     const long double px = g.pixel.x(), py = g.pixel.y();
-    Stift stift(bild, farbe);
+    Stift stift(bild, farbe, f);
     for (const int rr : {r, r - 1}) {
         const long double rx = rr * static_cast<long double>(skalaX);
         const long double ry = rr * static_cast<long double>(skalaY);
         const int links = rundenInt(px - rx), oben = rundenInt(py - ry);
         const int rechts = rundenInt(px + rx), unten = rundenInt(py + ry);
         // An empty box (radius 0) draws nothing.
-        if (rechts > links && unten > oben)
-            stift.painter().drawEllipse(kastenOhneRechtsUnten(links, oben, rechts, unten));
+        if (rechts > links && unten > oben) {
+            if (stift.skaliert())
+                stift.painter().drawEllipse(QRectF(links, oben, rechts - links, unten - oben));
+            else
+                stift.painter().drawEllipse(kastenOhneRechtsUnten(links, oben, rechts, unten));
+        }
     }
 }
 
 bool sektorZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, const QColor &farbe,
-                    Qt::BrushStyle schraffur)
+                    Qt::BrushStyle schraffur, double f)
 {
     if (g.x == t.x && g.y == t.y)
         return false;
-    const int W = bild.width();
-    const int H = bild.height();
+    Stift stift(bild, farbe, f);
+    const int W = stift.groesse().width();
+    const int H = stift.groesse().height();
     const QPoint p = g.pixel;
-    Stift stift(bild, farbe);
     if (g.y > t.y)
         stift.linie(p, {p.x(), H});
     else if (g.y < t.y)
@@ -136,21 +160,32 @@ bool sektorZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, cons
     QPainter &painter = stift.painter();
     // Only the hatch lines are painted, so the quadrants of earlier guesses show through.
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setBrush(QBrush(farbe, schraffur));
+    QBrush pinsel(farbe, schraffur);
+    if (stift.skaliert()) {
+        // The hatch grows with the lines: its pattern follows the scale and the device ratio.
+        painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+        pinsel.setTransform(QTransform::fromScale(std::max(1.0, f), std::max(1.0, f)));
+    }
+    painter.setBrush(pinsel);
     if (kasten.width() >= 0 && kasten.height() >= 0)
         painter.drawRect(kasten);
     return true;
 }
 
-void eingabelinienZeichnen(QImage &bild, QPoint pixel, const QColor &farbe)
+void eingabelinienZeichnen(QImage &bild, QPoint pixel, const QColor &farbe, double f)
 {
-    const int W = bild.width();
-    const int H = bild.height();
+    const QSize groesse = logischeGroesse(bild);
+    const int W = groesse.width();
+    const int H = groesse.height();
+    const double dpr = bild.devicePixelRatio();
     // Each dash filled as a 10-pixel strip: lines leave out their end pixel only through a
-    // clip, which the painter does not take up again once switched off between lines.
+    // clip, which the painter does not take up again once switched off between lines. At a
+    // larger scale the strips are f wide, on whole device pixels.
+    const double breite = (f > 1.0 || dpr != 1.0) ? std::max(1.0, std::round(std::max(1.0, f) * dpr)) / dpr : 1.0;
+    const double mitteY = pixel.y() + 0.5, mitteX = pixel.x() + 0.5;
     QPainter painter(&bild);
     for (int i = 0; i <= W / 20; ++i)
-        painter.fillRect(QRect(20 * i, pixel.y(), 10, 1), farbe);
+        painter.fillRect(geraster(QRectF(20 * i, mitteY - breite / 2, 10, breite), dpr), farbe);
     for (int j = 0; j <= H / 20; ++j)
-        painter.fillRect(QRect(pixel.x(), 20 * j, 1, 10), farbe);
+        painter.fillRect(geraster(QRectF(mitteX - breite / 2, 20 * j, breite, 10), dpr), farbe);
 }

@@ -11,12 +11,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+/// The user's own configuration (where the window keeps its place) goes into a scratch folder
+/// for the whole test program; each `Testordner` points it at a fresh one of its own.
+class Benutzerablage
+{
+public:
+    Benutzerablage() { umleiten(); }
+    void umleiten() const { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+inline const Benutzerablage benutzerablage;
 
 /// A scratch working folder (the default highscore path "highscore.dat" is relative) and a
 /// scratch system folder for the settings store; the old working folder comes back at the end.
@@ -27,8 +41,14 @@ public:
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("system"));
         QDir::setCurrent(m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("benutzer")));
     }
-    ~Testordner() { QDir::setCurrent(m_alt); }
+    ~Testordner()
+    {
+        QDir::setCurrent(m_alt);
+        benutzerablage.umleiten();
+    }
+    QString benutzerordner() const { return m_dir.filePath(QStringLiteral("benutzer")); }
     QString pfad() const { return m_dir.path(); }
     QString systemordner() const { return m_dir.filePath(QStringLiteral("system")); }
     QString datei(const QString &name) const { return m_dir.filePath(name); }

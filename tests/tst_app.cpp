@@ -19,9 +19,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QSettings>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -29,6 +32,36 @@ namespace {
 QImage gemalt(const QIcon &icon)
 {
     return icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// Where every part of the client lies and how large its fonts are: two layouts are the same
+/// exactly when these are.
+QStringList layoutVon(THauptfenster &hf)
+{
+    QStringList teile;
+    QWidget *client = hf.centralWidget();
+    for (QWidget *w : client->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
+        teile << QStringLiteral("%1 %2,%3 %4x%5 %6").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width())
+                     .arg(r.height()).arg(w->font().pointSizeF());
+    }
+    const Uebungszustand &z = hf.zustand();
+    teile << QStringLiteral("Massstab %1 Bild %2x%3 Punkt(9,9) %4,%5")
+                 .arg(hf.Massstab())
+                 .arg(z.Anzeigebild.width())
+                 .arg(z.Anzeigebild.height())
+                 .arg(z.Punkte(9, 9).Pixel_X)
+                 .arg(z.Punkte(9, 9).Pixel_Y);
+    return teile;
+}
+
+void groesseSetzen(THauptfenster &hf, const QSize &groesse)
+{
+    hf.resize(groesse);
+    QTRY_COMPARE_WITH_TIMEOUT(hf.size(), groesse.expandedTo(hf.minimumSize()), 2000);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -48,6 +81,9 @@ private slots:
     void startOrdnungZeigtSplashUndFensterZuletzt();
     void startLaesstStandardspielImBereich0bis9Laufen();
     void groessenaenderungBehaeltLaufUndUhr();
+    void groessenfolgenEndenImLayoutDesDirektenWegs();
+    void seitenleisteZeigtIhreTexteGanz();
+    void fensterplatzWirdProBenutzerGemerkt();
     void fehlerImHandlerZeigtMeldungUndBeendet();
     void infoZeigtVersionOhneFortschrittsbalken();
     void webverknuepfungWirdNebenDemProgrammGesucht();
@@ -73,6 +109,7 @@ void TestApp::befehlstabelle_data()
     };
     zeile("Neu", "&Neu", "Neu beginnen", 14, 15, false);
     zeile("Bildschirm_ausdrucken", "&Drucken", "Druckt den Bildschirm", 9, 13, false);
+    zeile("Druckvorschau", "Druck&vorschau", "Zeigt die Seite vor dem Drucken", -1, 0, false);
     zeile("Voreinstellungen_aendern", "&Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
     zeile("Programm_beenden", "&Beenden", "Quadrimundo beenden", 7, 11, false);
     zeile("Punkt_anklicken_Menue", "Punkt &anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);
@@ -177,11 +214,20 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         oben << a->text();
     QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "&Ruhmeshalle", "&Info"}));
+    // The print preview follows "Drucken".
+    const QList<QAction *> datei = hf.menuBar()->actions().first()->menu()->actions();
+    QCOMPARE(datei.indexOf(hf.Druckvorschau), datei.indexOf(hf.Bildschirm_ausdrucken) + 1);
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
-    QVERIFY(hf.minimumSize() == QSize(640, 480));
+    // Design size: a client of 632 × 434 (tool bar, drawing area and side panel, status bar)
+    // with a drawing area 447 wide; the window starts there and cannot be made smaller.
+    QCOMPARE(hf.centralWidget()->width(), 632);
+    QCOMPARE(hf.centralWidget()->height() + hf.ToolBar->sizeHint().height() + hf.StatusBar->sizeHint().height(), 434);
+    QCOMPARE(hf.Anzeige->width(), 447);
+    QCOMPARE(hf.Massstab(), 1.0);
+    QCOMPARE(hf.minimumSize(), hf.size());
 }
 
 void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()
@@ -277,6 +323,104 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     QVERIFY(hf.StatusBar->rect().contains(hf.StatusPanel1->geometry()));
     QVERIFY(!hf.StatusPanel1->text().isEmpty());
     QVERIFY(hf.StatusPanel1->width() >= hf.StatusPanel1->fontMetrics().horizontalAdvance(hf.StatusPanel1->text()));
+}
+
+// The layout comes from the design geometry each time: whatever way the window took to a size,
+// maximised and restored included, it ends as a direct resize to that size would leave it.
+void TestApp::groessenfolgenEndenImLayoutDesDirektenWegs()
+{
+    THauptfenster &hf = gestartet();
+    QVERIFY(QTest::qWaitForWindowExposed(&hf));
+    const QSize start = hf.size();
+    std::mt19937 zufall(12);
+    std::uniform_int_distribution<int> breite(600, 3840), hoehe(400, 2160);
+    for (const QSize ziel : {start, QSize(1366, 710), QSize(1920, 1050), QSize(700, 1400)}) {
+        groesseSetzen(hf, ziel);
+        const QStringList direkt = layoutVon(hf);
+        for (int runde = 0; runde < 3; ++runde) {
+            for (int i = 0; i < 4; ++i)
+                groesseSetzen(hf, QSize(breite(zufall), hoehe(zufall)));
+            groesseSetzen(hf, ziel);
+            QCOMPARE(layoutVon(hf), direkt);
+        }
+    }
+    // Back at the start, the drawing area is next to the side panel, not under it, and a
+    // click on the far grid column counts there.
+    groesseSetzen(hf, start);
+    QCOMPARE(hf.Anzeige->geometry().right() + 1, hf.Panel1->geometry().left());
+    QCOMPARE(hf.Panel1->geometry().right() + 1, hf.centralWidget()->width());
+    const Punktinfo &p = hf.zustand().Punkte(9, 5);
+    QVERIFY(hf.Anzeige->rect().contains(p.Pixel_X, p.Pixel_Y));
+    QCOMPARE(hf.Anzeige->childAt(p.Pixel_X, p.Pixel_Y), nullptr);
+}
+
+// Every label of the side panel has the room its text needs, in the smallest window, on a
+// 1920 × 1080 screen and on a 3840 × 2160 one, for the click and the typing kinds.
+void TestApp::seitenleisteZeigtIhreTexteGanz()
+{
+    THauptfenster &hf = gestartet();
+    QVERIFY(QTest::qWaitForWindowExposed(&hf));
+    for (QAction *art : {hf.Punkt_anklicken_Menue, hf.Koordinaten_eingeben_Menue}) {
+        art->trigger();
+        for (const QSize groesse : {hf.minimumSize(), QSize(1920, 1050), QSize(3840, 2130), QSize(640, 2130)}) {
+            groesseSetzen(hf, groesse);
+            const QRect leiste = hf.Panel1->rect();
+            for (QLabel *l : {hf.Titel, hf.Anweisung, hf.Punkt, hf.Anweisung2, hf.Panel3, hf.TextTitel}) {
+                const QString fall = QStringLiteral("%1 bei %2x%3: \"%4\"")
+                                         .arg(l->objectName()).arg(groesse.width()).arg(groesse.height()).arg(l->text());
+                if (l->text().isEmpty())
+                    continue;
+                QVERIFY2(leiste.contains(QRect(l->mapTo(hf.Panel1, QPoint(0, 0)), l->size())), qPrintable(fall));
+                const QFontMetrics fm(l->font());
+                const QRect text = fm.boundingRect(l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                   l->text());
+                QVERIFY2(l->contentsRect().height() >= text.height(), qPrintable(fall));
+                if (!l->wordWrap())
+                    QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(fall));
+            }
+            // No line of the instructions is a lone ":".
+            for (QLabel *l : {hf.Anweisung, hf.Anweisung2}) {
+                const QFontMetrics fm(l->font());
+                const int zeilen = fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).height() / fm.lineSpacing();
+                const int absaetze = int(l->text().count(QLatin1Char('\n'))) + 1;
+                const int ohneDoppelpunkt = fm.boundingRect(l->contentsRect(), Qt::TextWordWrap,
+                                                            QString(l->text()).remove(QStringLiteral(" :")))
+                                                .height() / fm.lineSpacing();
+                QVERIFY2(zeilen == ohneDoppelpunkt || zeilen <= absaetze,
+                         qPrintable(QStringLiteral("%1 / %2 / %3 / %4 %5").arg(l->text()).arg(zeilen).arg(ohneDoppelpunkt).arg(absaetze).arg(l->width())));
+            }
+        }
+    }
+}
+
+// Size, place and maximised state are kept in the user's own configuration, not in the
+// program's system folder; the first start has the design size, centred.
+void TestApp::fensterplatzWirdProBenutzerGemerkt()
+{
+    {
+        THauptfenster &hf = gestartet();
+        QCOMPARE(hf.Anzeige->width(), 447);
+        const QRect verfuegbar = hf.screen()->availableGeometry();
+        QVERIFY(qAbs(hf.frameGeometry().center().x() - verfuegbar.center().x()) <= 3);
+        QVERIFY(qAbs(hf.frameGeometry().center().y() - verfuegbar.center().y()) <= 3);
+        QVERIFY(QTest::qWaitForWindowExposed(&hf));
+        hf.setGeometry(QRect(40, 30, 900, 700));
+        QTRY_COMPARE_WITH_TIMEOUT(hf.size(), QSize(900, 700), 2000);
+        hf.close();
+        m_programm.reset();
+    }
+    const QString datei = m_ordner->benutzerordner() + QStringLiteral("/Quadrimundo/fenster.ini");
+    QVERIFY2(QFile::exists(datei), qPrintable(datei));
+    QVERIFY(QDir(m_ordner->systemordner()).entryList({QStringLiteral("fenster*")}).isEmpty());
+    {
+        THauptfenster &hf = gestartet();
+        QCOMPARE(hf.geometry(), QRect(40, 30, 900, 700));
+        hf.setWindowState(Qt::WindowMaximized);
+        hf.close();
+        m_programm.reset();
+    }
+    THauptfenster &hf = gestartet();
+    QVERIFY(hf.windowState() & Qt::WindowMaximized);
 }
 
 void TestApp::fehlerImHandlerZeigtMeldungUndBeendet()

@@ -2,6 +2,7 @@
 #include "app/hauptfenster.h"
 #include "auxiliary/fenster/drucken.h"
 #include "auxiliary/druckgeometrie.h"
+#include "exercise/hilfslinien.h"
 #include "testhilfe.h"
 
 #include <QPainter>
@@ -30,11 +31,6 @@ QImage testbild(int breite, int hoehe)
     p.drawEllipse(QPoint(breite * 3 / 4, hoehe / 4), hoehe / 8, hoehe / 8);
     p.drawLine(breite * 3 / 4 - hoehe / 8, hoehe / 4, breite * 3 / 4 + hoehe / 8, hoehe / 4);
     return bild;
-}
-
-bool nahe(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) <= 40 && qAbs(qGreen(a) - qGreen(b)) <= 40 && qAbs(qBlue(a) - qBlue(b)) <= 40;
 }
 
 bool ausfuehren(const QString &programm, const QStringList &argumente, QString *ausgabe = nullptr)
@@ -88,7 +84,8 @@ private slots:
 
     void druckrechteckFuelltDieSeiteMittig_data();
     void druckrechteckFuelltDieSeiteMittig();
-    void druckInPdfZeigtGenauDasAnzeigebild();
+    void druckInPdfIstVerlustfreiUndLiegtWieDasBild_data();
+    void druckInPdfIstVerlustfreiUndLiegtWieDasBild();
     void abbrechenDrucktNichtsUndRaeumtAuf();
     void fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter_data();
     void fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter();
@@ -138,34 +135,54 @@ void TestAuxiliary::druckrechteckFuelltDieSeiteMittig()
 // Printed to a PDF file: one page, the job title, and the rendered page shows Anzeigebild in
 // the destination rectangle, with white page around it. The temporary bitmap exists only
 // during the command.
-void TestAuxiliary::druckInPdfZeigtGenauDasAnzeigebild()
+// The page is the picture drawn anew at print density, embedded without loss: every colour on
+// it is one of the screen picture's, on one page, upright or landscape as the picture is shaped.
+void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild_data()
 {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdftoppm.isEmpty() || pdfinfo.isEmpty())
-        QSKIP("pdftoppm/pdfinfo (poppler-utils) fehlen");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPageLayout::Orientation>("lage");
+    QTest::newRow("breit") << QSize(900, 434) << QPageLayout::Landscape;
+    QTest::newRow("hoch") << QSize(632, 900) << QPageLayout::Portrait;
+}
 
-    m_zustand->Anzeigebild = testbild(447, 300);
+void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild()
+{
+    QFETCH(QSize, client);
+    QFETCH(QPageLayout::Orientation, lage);
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfimages.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("pdfimages/pdfinfo (poppler-utils) fehlen");
+
+    // A range with a marker and the sector help of two guesses.
+    m_fenster->centralWidget()->resize(client);
+    m_fenster->FormResize();
+    m_fenster->Array_initalisieren(-9, 9, -9, 9);
+    Uebungszustand &z = *m_zustand;
+    z.Punkte(3, 4).Markiert = true;
+    z.Spielart = Spielart::Punkt_suchen_Sektor;
+    z.Hilfe_an = true;
+    z.Ziel_X = 5;
+    z.Ziel_Y = -2;
+    z.Versuche = 2;
+    z.Versuchspunkte.setzen(1, {0, 0});
+    z.Versuchspunkte.setzen(2, {7, 3});
+    m_fenster->AnzeigePaint();
+    const QImage schirm = z.Anzeigebild;
+
     const QString pdf = m_ordner->datei(QStringLiteral("druck.pdf"));
-    QPageLayout layout;
-    int aufloesung = 0;
-    QStringList waehrendDesDialogs;
+    QPageLayout::Orientation vorgewaehlt = QPageLayout::Portrait;
     setzeDruckdialog([&](QPrinter &drucker, QWidget *) {
-        waehrendDesDialogs = qmuDateien(m_temp);
+        vorgewaehlt = drucker.pageLayout().orientation();
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
         drucker.setPageSize(QPageSize(QPageSize::A4));
-        drucker.setPageOrientation(QPageLayout::Portrait);
-        layout = drucker.pageLayout();
-        aufloesung = drucker.resolution();
         return true;
     });
     m_fenster->Bildschirm_ausdruckenClick();
-
     QCOMPARE(m_meldungen->texte(), QStringList());
-    QCOMPARE(waehrendDesDialogs.size(), 1);
-    QVERIFY(waehrendDesDialogs.first().endsWith(QLatin1String(".bmp")));
-    QCOMPARE(qmuDateien(m_temp), QStringList());
+    QCOMPARE(vorgewaehlt, lage);
+    QCOMPARE(qmuDateien(m_temp), QStringList()); // no bitmap file on the way
 
     QString info;
     QVERIFY(ausfuehren(pdfinfo, {pdf}, &info));
@@ -175,36 +192,41 @@ void TestAuxiliary::druckInPdfZeigtGenauDasAnzeigebild()
                                                   + QStringLiteral("$"),
                                               QRegularExpression::MultilineOption)),
              qPrintable(info));
+    const QRegularExpressionMatch seite =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    QVERIFY(seite.hasMatch());
+    QCOMPARE(seite.captured(1).toDouble() > seite.captured(2).toDouble(), lage == QPageLayout::Landscape);
 
-    const int dpi = 75;
-    const QString png = m_ordner->datei(QStringLiteral("seite"));
-    QVERIFY(ausfuehren(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                  QStringLiteral("-singlefile"), pdf, png}));
-    const QImage seite = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!seite.isNull());
+    // One image, not JPEG, drawn for the page (far more pixels than the screen's picture).
+    QString liste;
+    QVERIFY(ausfuehren(pdfimages, {QStringLiteral("-list"), pdf}, &liste));
+    const QStringList zeilen = liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(zeilen.size(), 1);
+    QVERIFY2(!zeilen.first().contains(QLatin1String("jpeg")) && !zeilen.first().contains(QLatin1String("jpx")),
+             qPrintable(zeilen.first()));
+    const QString praefix = m_ordner->datei(QStringLiteral("bild"));
+    QVERIFY(ausfuehren(pdfimages, {QStringLiteral("-png"), pdf, praefix}));
+    const QImage gedruckt = QImage(praefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!gedruckt.isNull());
+    QVERIFY2(gedruckt.width() >= 3 * schirm.width(), qPrintable(QString::number(gedruckt.width())));
+    QVERIFY(qAbs(double(gedruckt.width()) / gedruckt.height() - double(schirm.width()) / schirm.height()) < 0.01);
 
-    // Destination rectangle in the rendered page's pixels.
-    const QRect bedruckbar = layout.paintRectPixels(aufloesung);
-    const double f = druckfaktor(447, 300, bedruckbar.width(), bedruckbar.height());
-    const QRect ziel = druckrechteck(447, 300, bedruckbar.width(), bedruckbar.height(), f).alsQRect();
-    const double s = double(dpi) / aufloesung;
-    const QRect erwartet(qRound((bedruckbar.x() + ziel.x()) * s), qRound((bedruckbar.y() + ziel.y()) * s),
-                         qRound(ziel.width() * s), qRound(ziel.height() * s));
-    QVERIFY(seite.rect().contains(erwartet));
-
-    const QImage soll = m_zustand->Anzeigebild.scaled(erwartet.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    int gleich = 0, gesamt = 0;
-    for (int y = 2; y < soll.height() - 2; ++y)
-        for (int x = 2; x < soll.width() - 2; ++x) {
-            ++gesamt;
-            gleich += nahe(seite.pixel(erwartet.x() + x, erwartet.y() + y), soll.pixel(x, y));
-        }
-    QVERIFY2(gleich >= gesamt * 95 / 100, qPrintable(QStringLiteral("%1 von %2 Pixeln gleich").arg(gleich).arg(gesamt)));
-
-    // Nothing else on the page: the rows above and below the picture are white.
-    for (int y : {erwartet.top() - 3, erwartet.bottom() + 4})
-        for (int x = 0; x < seite.width(); ++x)
-            QCOMPARE(seite.pixel(x, y), qRgb(255, 255, 255));
+    QSet<QRgb> schirmfarben;
+    for (int y = 0; y < schirm.height(); ++y)
+        for (int x = 0; x < schirm.width(); ++x)
+            schirmfarben.insert(schirm.pixel(x, y));
+    QSet<QRgb> druckfarben;
+    for (int y = 0; y < gedruckt.height(); ++y) {
+        const QRgb *zeile = reinterpret_cast<const QRgb *>(gedruckt.constScanLine(y));
+        for (int x = 0; x < gedruckt.width(); ++x)
+            druckfarben.insert(zeile[x]);
+    }
+    QVERIFY2(schirmfarben.contains(druckfarben),
+             qPrintable(QStringLiteral("%1 Farben gedruckt, %2 auf dem Schirm").arg(druckfarben.size()).arg(schirmfarben.size())));
+    // The sector hatches and the marker are there.
+    QVERIFY(druckfarben.contains(sektorfarbe(0).aufloesen().rgb()));
+    QVERIFY(druckfarben.contains(sektorfarbe(1).aufloesen().rgb()));
+    QVERIFY(druckfarben.contains(z.Markierungsfarbe.aufloesen().rgb()));
 }
 
 void TestAuxiliary::abbrechenDrucktNichtsUndRaeumtAuf()
@@ -228,7 +250,7 @@ void TestAuxiliary::abbrechenDrucktNichtsUndRaeumtAuf()
     QCOMPARE(m_meldungen->texte(), QStringList());
 }
 
-enum class Druckfehler { KeinBild, TempOrdnerFehlt, TempOrdnerVerschwindet, ZielNichtBeschreibbar };
+enum class Druckfehler { KeinBild, ZielNichtBeschreibbar };
 Q_DECLARE_METATYPE(Druckfehler)
 
 // Each failure gets a German message, nothing is printed, no temporary file stays, and the
@@ -239,9 +261,6 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter_data()
     QTest::addColumn<bool>("dialogGezeigt");
     QTest::addColumn<QString>("meldungBeginn");
     QTest::newRow("noch kein Bild") << Druckfehler::KeinBild << false << QStringLiteral("Es gibt noch kein Bild");
-    QTest::newRow("temporärer Ordner fehlt") << Druckfehler::TempOrdnerFehlt << false << QStringLiteral("Der Ordner für temporäre Dateien existiert nicht");
-    QTest::newRow("temporärer Ordner verschwindet während des Dialogs")
-        << Druckfehler::TempOrdnerVerschwindet << true << QStringLiteral("Die temporäre Datei ");
     QTest::newRow("Druckziel nicht beschreibbar")
         << Druckfehler::ZielNichtBeschreibbar << true << QStringLiteral("Der Druck konnte nicht begonnen werden");
 }
@@ -253,16 +272,12 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter()
     QFETCH(QString, meldungBeginn);
 
     m_zustand->Anzeigebild = fehler == Druckfehler::KeinBild ? QImage() : testbild(200, 100);
-    if (fehler == Druckfehler::TempOrdnerFehlt)
-        qputenv("TMPDIR", m_ordner->datei(QStringLiteral("gibt-es-nicht")).toLocal8Bit());
     const QString pdf = fehler == Druckfehler::ZielNichtBeschreibbar
                             ? m_ordner->datei(QStringLiteral("gibt-es-nicht/druck.pdf"))
                             : m_ordner->datei(QStringLiteral("druck.pdf"));
     bool gezeigt = false;
     setzeDruckdialog([&](QPrinter &drucker, QWidget *) {
         gezeigt = true;
-        if (fehler == Druckfehler::TempOrdnerVerschwindet)
-            QDir(m_temp).removeRecursively();
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
         return true;

@@ -5,6 +5,7 @@
 #include "score/highscorezustand.h"
 #include "settings/code.h"
 #include "settings/fenster/einstellungen.h"
+#include "settings/farbkontrast.h"
 #include "settings/einstellungsspeicher.h"
 #include "settings/einstellungstabelle.h"
 #include "settings/fenster/farbfeld.h"
@@ -119,6 +120,9 @@ private slots:
     void unlesbareWerteBehaltenIhreVorgabe();
     void standartspiel7StartetNichts();
     void okSchreibtAllesUndStartetNeuenLauf();
+    void kaumUnterscheidbareFarben_data();
+    void kaumUnterscheidbareFarben();
+    void okFragtBeiUnsichtbarerMarkierung();
     void standartDannAbbrechenAendertNichts();
     void highscoresLoeschenNurNachJa();
     void passwortabfrage_data();
@@ -840,6 +844,60 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     Farbe achsen;
     QVERIFY(farbeAusText(reg.liesText(QStringLiteral("Achsenfarbe")).value_or(QString()), achsen));
     QVERIFY(!achsen.istSystemfarbe());
+}
+
+void TestSettings::kaumUnterscheidbareFarben_data()
+{
+    QTest::addColumn<QColor>("vorne");
+    QTest::addColumn<QColor>("hinten");
+    QTest::addColumn<bool>("kaum");
+    QTest::newRow("weiß auf fast weiß") << QColor(255, 255, 255) << QColor(248, 248, 248) << true;
+    QTest::newRow("gleich") << QColor(0x20, 0x40, 0x80) << QColor(0x20, 0x40, 0x80) << true;
+    QTest::newRow("grau auf fast gleichem grau") << QColor(160, 160, 160) << QColor(150, 156, 164) << true;
+    QTest::newRow("schwarz auf weiß") << QColor(Qt::black) << QColor(Qt::white) << false;
+    QTest::newRow("rot auf grau gleicher Helligkeit") << QColor(255, 0, 0) << QColor(128, 128, 128) << false;
+    QTest::newRow("Vorgabe Markierung") << Farbe::system(Farbe::CaptionText).aufloesen()
+                                        << Farbe::system(Farbe::AppWorkSpace).aufloesen() << false;
+    QTest::newRow("Vorgabe Hilfslinien") << Farbe::system(Farbe::Highlight).aufloesen()
+                                         << Farbe::system(Farbe::AppWorkSpace).aufloesen() << false;
+}
+
+void TestSettings::kaumUnterscheidbareFarben()
+{
+    QFETCH(QColor, vorne);
+    QFETCH(QColor, hinten);
+    QFETCH(bool, kaum);
+    QCOMPARE(kaumUnterscheidbar(vorne, hinten), kaum);
+    QCOMPARE(kaumUnterscheidbar(hinten, vorne), kaum);
+}
+
+// OK asks before a marker colour that vanishes on the background: "Nein" keeps the dialog
+// open and stores nothing, "Ja" keeps the choice.
+void TestSettings::okFragtBeiUnsichtbarerMarkierung()
+{
+    Testordner ordner;
+    Programmlauf lauf(ordner.systemordner());
+    lauf.vergessen();
+    const QString pfad = Einstellungsspeicher(ordner.systemordner()).pfad();
+    const QByteArray vorher = QFile::exists(pfad) ? dateiinhalt(pfad) : QByteArray();
+    bool offenNachNein = false;
+    Dialogautomat automat({[&](QWidget *d) {
+        auto *e = static_cast<TEinstellungen *>(d);
+        e->Image2->malen(QColor(255, 255, 255));
+        e->Image3->malen(QColor(250, 250, 250));
+        lauf.protokoll.antwort = QMessageBox::No;
+        e->Button1->click();
+        offenNachNein = e->isVisible();
+        lauf.protokoll.antwort = QMessageBox::Yes;
+        e->Button1->click();
+    }});
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QVERIFY(offenNachNein);
+    QCOMPARE(lauf.texte(), QStringList(2, QStringLiteral("Die Markierungsfarbe ist vom Hintergrund kaum zu unterscheiden.\r"
+                                                         "Soll sie trotzdem verwendet werden?")));
+    QCOMPARE(lauf.meldungen().first().knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(QFile::exists(pfad) && dateiinhalt(pfad) != vorher);
+    QCOMPARE(lauf.z().Markierungsfarbe, Farbe::bgr(0xFAFAFA));
 }
 
 void TestSettings::standartDannAbbrechenAendertNichts()

@@ -10,6 +10,7 @@
 #include "view/ansicht.h"
 #include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
+#include "view/massstab.h"
 
 #include <QAction>
 #include <QLabel>
@@ -118,6 +119,10 @@ private slots:
     void gitterNurAufStrichvielfachen();
     void ohneAusdehnungNurHintergrund();
     void markierungsbildDeckt16Pixel();
+    void grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter_data();
+    void grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter();
+    void hoeherePixeldichteZeichnetScharfInGeraetepixeln();
+    void markierungWaechstMitDemMassstabInIhremQuadrat();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung();
 
@@ -134,7 +139,6 @@ private slots:
     void shiftWechseltDenZoomcursor();
     void markierungBleibendOderVoruebergehend();
     void koordinatenbildWaechstMitDerAnzeige();
-    void anzeigeBleibtBeiDoppelterPixeldichteScharf();
     void pauseHaeltFensterWachOhneRechenzeit();
     void uhrUndTrefferanzeige();
 
@@ -428,6 +432,146 @@ void TestView::markierungsbildDeckt16Pixel()
     const QRect quadrat = markierungsquadrat(20, 20);
     QCOMPARE(quadrat, QRect(12, 12, 16, 16));
     QCOMPARE(anzahl(bild, bild.rect(), farbe), anzahl(bild, quadrat, farbe));
+}
+
+// At a scale f ≈ 2.4 (1920 × 1080 maximised) the labels are large and smoothed, yet no label
+// pixel lies on a tick, an axis or a grid point; the grid positions are those of the formula.
+void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter_data()
+{
+    QTest::addColumn<QList<int>>("bereich"); // xBegin, xEnde, yBegin, yEnde; then an optional zoomed view
+    QTest::addColumn<int>("mindestZiffernhoehe");
+    QTest::newRow("0..9") << QList<int>{0, 9, 0, 9} << 14;
+    QTest::newRow("-9..9") << QList<int>{-9, 9, -9, 9} << 14;
+    QTest::newRow("0..49") << QList<int>{0, 49, 0, 49} << 0;
+    QTest::newRow("-49..49") << QList<int>{-49, 49, -49, 49} << 0;
+    QTest::newRow("-99..99") << QList<int>{-99, 99, -99, 99} << 0;
+    QTest::newRow("gezoomt ohne 0") << QList<int>{-9, 9, -9, 9, 2, 3, 6, 7} << 0;
+    QTest::newRow("x ohne 0, y mit 0") << QList<int>{-9, 9, -9, 9, 2, -3, 6, 3} << 0;
+}
+
+void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter()
+{
+    QFETCH(QList<int>, bereich);
+    QFETCH(int, mindestZiffernhoehe);
+    const double f = 2.4;
+    const int breite = 1476, hoehe = int(Entwurfshoehe * f);
+    auto z = bunterZustand();
+    z->abbilden(bereich[0], bereich[1], bereich[2], bereich[3], breite, hoehe, false);
+    if (bereich.size() == 8)
+        z->zoomen(bereich[4], bereich[5], bereich[6], bereich[7], breite, hoehe, false);
+    auto zeichnen = [&](const Uebungszustand &zustand) {
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::black);
+        koordinatensystemZeichnen(bild, zustand, zustand, hoehe, f);
+        return bild;
+    };
+    const QImage mit = zeichnen(*z);
+    z->Achsenbeschriftungsfarbe = z->Hintergrundfarbe; // the same picture without labels
+    const QImage ohne = zeichnen(*z);
+
+    const QRgb hinten = rgb(Weiss), achse = rgb(Rot), gitter = rgb(Gruen);
+    int beschriftet = 0;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            if (mit.pixel(x, y) == ohne.pixel(x, y))
+                continue;
+            ++beschriftet;
+            QVERIFY2(ohne.pixel(x, y) == hinten, qPrintable(QStringLiteral("Beschriftung auf Strich oder Gitter bei (%1, %2)").arg(x).arg(y)));
+        }
+    QVERIFY(beschriftet > 0);
+    // Grid points sit on the formula's pixels; ticks and axes are there too.
+    const int vxB = z->Ansicht_X_Begin, vyB = z->Ansicht_Y_Begin;
+    const Schritte sx = schritte(z->Ansicht_X_Ende - vxB), sy = schritte(z->Ansicht_Y_Ende - vyB);
+    for (int x = vxB; x <= z->Ansicht_X_Ende; ++x)
+        for (int y = vyB; y <= z->Ansicht_Y_Ende; ++y)
+            if (x % sx.strich == 0 && y % sy.strich == 0) {
+                const Punktinfo &p = z->Punkte(x, y);
+                const QRgb farbe = mit.pixel(p.Pixel_X, p.Pixel_Y);
+                QVERIFY2(farbe == gitter || farbe == achse, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+    // Colours other than the five plain ones come only from the smoothed labels.
+    QVERIFY(anzahl(mit, mit.rect(), achse) > 0);
+
+    if (mindestZiffernhoehe > 0) {
+        // The "5" left of the vertical axis: its ink rows.
+        const int a = z->Punkte(0, vyB).Pixel_X, p = z->Punkte(0, 5).Pixel_Y;
+        int oben = hoehe, unten = -1;
+        for (int y = p - 40; y <= p + 40; ++y)
+            for (int x = 0; x < a; ++x)
+                if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+        QVERIFY2(unten - oben + 1 >= mindestZiffernhoehe, qPrintable(QString::number(unten - oben + 1)));
+    }
+}
+
+// On a screen with two device pixels per pixel the picture has twice the pixels: a one-pixel
+// line of the formula becomes two sharp device columns, with nothing smeared beside them.
+void TestView::hoeherePixeldichteZeichnetScharfInGeraetepixeln()
+{
+    auto z = zehnerZustand();
+    QImage bild = tafelbildAnlegen(QSize(250, 250), 2.0);
+    QCOMPARE(bild.size(), QSize(500, 500));
+    QCOMPARE(logischeGroesse(bild), QSize(250, 250));
+    bild.fill(Qt::black);
+    koordinatensystemZeichnen(bild, *z, *z, 250, 1.0);
+    const QRgb achse = rgb(Rot), hinten = rgb(Weiss);
+    // Vertical axis at logical column 35: device columns 70 and 71, row 200 (logical 100).
+    QCOMPARE(bild.pixel(69, 200), hinten);
+    QCOMPARE(bild.pixel(70, 200), achse);
+    QCOMPARE(bild.pixel(71, 200), achse);
+    QCOMPARE(bild.pixel(72, 200), hinten);
+    // Grid point (5, 5) at logical (135, 115): a sharp 2 × 2 block.
+    for (const QPoint d : {QPoint(270, 230), QPoint(271, 230), QPoint(270, 231), QPoint(271, 231)})
+        QCOMPARE(bild.pixel(d), rgb(Gruen));
+    QCOMPARE(bild.pixel(269, 230), hinten);
+    QCOMPARE(bild.pixel(272, 231), hinten);
+
+    // The window shows such a picture pixel for pixel.
+    Uebungszustand zustand;
+    THauptfenster hf(zustand);
+    zustand.Anzeigebild = bild;
+    QImage schirm(500, 500, QImage::Format_RGB32);
+    schirm.setDevicePixelRatio(2);
+    schirm.fill(Qt::gray);
+    {
+        QPainter maler(&schirm);
+        hf.AnzeigeZeigen(maler);
+    }
+    QCOMPARE(schirm.copy(0, 0, 500, 500), bild.copy(0, 0, 500, 500));
+}
+
+void TestView::markierungWaechstMitDemMassstabInIhremQuadrat()
+{
+    for (const double dpr : {1.0, 1.5}) {
+        const double f = 2.4;
+        QImage bild = tafelbildAnlegen(QSize(100, 100), dpr);
+        bild.fill(Qt::white);
+        const QRgb farbe = qRgb(200, 0, 0);
+        markierungZeichnen(bild, 50, 50, QColor(farbe), f);
+        const QRect quadrat = markierungsquadrat(50, 50, f);
+        QVERIFY(quadrat.width() >= 2 * 8 * f);
+        // Every touched device pixel lies inside the square (in device pixels).
+        const QRect geraet(QPoint(int(quadrat.left() * dpr), int(quadrat.top() * dpr)),
+                           QPoint(int((quadrat.right() + 1) * dpr) - 1, int((quadrat.bottom() + 1) * dpr) - 1));
+        int innen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != qRgb(255, 255, 255)) {
+                    QVERIFY2(geraet.contains(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                    ++innen;
+                }
+        // The cross reaches 8 f to each side of the centre.
+        QCOMPARE(bild.pixel(int((50.5 - 8 * f + 1) * dpr), int(50.5 * dpr)), farbe);
+        QCOMPARE(bild.pixel(int(50.5 * dpr), int((50.5 + 8 * f - 1) * dpr)), farbe);
+        // Erasing the square brings the clean picture back.
+        QImage sauber = tafelbildAnlegen(QSize(100, 100), dpr);
+        sauber.fill(Qt::white);
+        rechteckKopieren(bild, sauber, quadrat);
+        QCOMPARE(bild, sauber);
+        QVERIFY(innen > 0);
+    }
 }
 
 void TestView::rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data()
@@ -778,27 +922,6 @@ void TestView::koordinatenbildWaechstMitDerAnzeige()
     const int r = z.Punkte(z.X_Ende, 0).Pixel_X, b = z.Punkte(0, 0).Pixel_Y;
     QVERIFY(r > bildschirm.width());
     QCOMPARE(z.Anzeigebild.pixel(r + 14, b), z.Achsenfarbe.aufloesen().rgb());
-}
-
-void TestView::anzeigeBleibtBeiDoppelterPixeldichteScharf()
-{
-    Uebungszustand z;
-    THauptfenster hf(z);
-    z.Anzeigebild = QImage(60, 40, QImage::Format_RGB32);
-    z.Anzeigebild.fill(Qt::white);
-    z.Anzeigebild.setPixel(10, 10, qRgb(0, 0, 0));
-    QImage schirm(120, 80, QImage::Format_RGB32);
-    schirm.setDevicePixelRatio(2);
-    schirm.fill(Qt::gray);
-    {
-        QPainter maler(&schirm);
-        hf.AnzeigeZeigen(maler);
-    }
-    // One picture pixel becomes a sharp 2 × 2 block, its neighbours stay untouched.
-    for (const QPoint d : {QPoint(20, 20), QPoint(21, 20), QPoint(20, 21), QPoint(21, 21)})
-        QCOMPARE(schirm.pixel(d), qRgb(0, 0, 0));
-    QCOMPARE(schirm.pixel(19, 20), qRgb(255, 255, 255));
-    QCOMPARE(schirm.pixel(22, 21), qRgb(255, 255, 255));
 }
 
 void TestView::pauseHaeltFensterWachOhneRechenzeit()

@@ -3,11 +3,15 @@
 #include "base/einstellungswerte.h"
 #include "view/ansicht.h"
 #include "view/markierung.h"
+#include "view/massstab.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -122,13 +126,268 @@ QFont beschriftungsschrift()
     return schrift;
 }
 
-void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe)
+namespace {
+
+/// One label: its text and where its ink lies, logical pixels.
+struct Beschriftung
+{
+    QString text;
+    QRectF tinte;
+    QPointF grundlinie; ///< where drawText puts the text's origin
+};
+
+/// The coordinate system for f > 1 or a device pixel ratio above 1. Positions come from
+/// `z.Punkte` as at design size; a logical pixel x is centred at x + 0.5. Lines are filled
+/// rectangles on whole device pixels, so they stay sharp at any ratio.
+class SkalierteZeichnung
+{
+public:
+    SkalierteZeichnung(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe, double f)
+        : m_bild(bild), m_z(ansicht), m_werte(werte), m_hoehe(hoehe), m_f(f), m_dpr(bild.devicePixelRatio()),
+          m_groesse(logischeGroesse(bild))
+    {
+        m_linie = std::max(1.0, std::round(f * m_dpr)) / m_dpr;
+        m_strich = 5 * f;
+        m_abstand = std::max(1.0, std::round(f * m_dpr)) / m_dpr;
+    }
+
+    void zeichnen()
+    {
+        const int vxB = m_z.Ansicht_X_Begin, vxE = m_z.Ansicht_X_Ende;
+        const int vyB = m_z.Ansicht_Y_Begin, vyE = m_z.Ansicht_Y_Ende;
+        if (vxE == vxB || vyE == vyB)
+            return;
+        const Schritte sx = schritte(vxE - vxB), sy = schritte(vyE - vyB);
+        auto P = [this](int x, int y) -> const Punktinfo & { return m_z.Punkte(x, y); };
+
+        const bool xNullSichtbar = vxB <= 0 && 0 <= vxE;
+        const int spalte = xNullSichtbar ? 0 : vxB;
+        m_a = xNullSichtbar ? P(0, vyB).Pixel_X : P(vxB, vyB).Pixel_X - 7;
+        const int t = P(spalte, vyE).Pixel_Y;
+        const bool yNullSichtbar = vyB <= 0 && 0 <= vyE;
+        m_b = yNullSichtbar ? P(vxB, 0).Pixel_Y : P(vxB, vyB).Pixel_Y + 7;
+        const int r = P(vxE, yNullSichtbar ? 0 : vyB).Pixel_X;
+
+        // Lines: both axes, ticks, arrow heads. The tips stay inside the 35-pixel margins.
+        const double spitzeOben = std::min(15 * m_f, mitte(t) - 2 * m_linie);
+        const double spitzeRechts = std::min(15 * m_f, Bildrand + 0.5 - 2 * m_linie);
+        m_achsen.append(senkrecht(m_a, mitte(t) - spitzeOben, mitte(m_hoehe - Bildrand)));
+        m_achsen.append(waagrecht(m_b, Bildrand + 0.5 - m_linie / 2, mitte(r) + spitzeRechts));
+        m_spitzeOben = QPointF(mitte(m_a), mitte(t) - spitzeOben);
+        m_spitzeRechts = QPointF(mitte(r) + spitzeRechts, mitte(m_b));
+        const double pfeil = std::min(10 * m_f, std::min(spitzeOben, spitzeRechts));
+        const double breitePfeil = pfeil / 2;
+        m_achsen.append(QRectF(m_spitzeOben.x() - breitePfeil, m_spitzeOben.y(), 2 * breitePfeil, pfeil));
+        m_achsen.append(QRectF(m_spitzeRechts.x() - pfeil, m_spitzeRechts.y() - breitePfeil, pfeil, 2 * breitePfeil));
+        m_pfeil = pfeil;
+
+        for (int y = vyB; y <= vyE; ++y)
+            if (y % sy.strich == 0)
+                m_striche.append(waagrechtMitte(P(spalte, y).Pixel_Y, mitte(m_a), m_strich));
+        for (int x = vxB; x <= vxE; ++x)
+            if (x % sx.strich == 0)
+                m_striche.append(senkrechtMitte(P(x, vyB).Pixel_X, mitte(m_b), m_strich));
+
+        // Grid points: every multiple of the tick steps; their columns and rows, sorted, let a
+        // label be tested against all of them at once.
+        const double seite = std::max(1.0, std::ceil(m_f * m_dpr)) / m_dpr;
+        for (int x = vxB; x <= vxE; ++x)
+            if (x % sx.strich == 0)
+                m_gitterSpalten.push_back(geraster(QRectF(mitte(P(x, vyB).Pixel_X) - seite / 2, 0, seite, 1), m_dpr));
+        for (int y = vyB; y <= vyE; ++y)
+            if (y % sy.strich == 0)
+                m_gitterZeilen.push_back(geraster(QRectF(0, mitte(P(vxB, y).Pixel_Y) - seite / 2, 1, seite), m_dpr));
+
+        // Labels: as large as f asks, smaller where they would not fit.
+        QFont schrift = beschriftungsschrift();
+        schrift.setStyleStrategy(glaetten(m_dpr) ? QFont::PreferAntialias : QFont::NoAntialias);
+        const double kleinste = 10.0;
+        double groesse = std::max(kleinste, std::round(10 * m_f));
+        QList<Beschriftung> beschriftungen;
+        for (;; groesse -= 1.0) {
+            schrift.setPixelSize(int(groesse));
+            beschriftungen = beschriftungenLegen(schrift, sx, sy, xNullSichtbar, yNullSichtbar, spalte);
+            if (groesse <= kleinste || passen(beschriftungen))
+                break;
+        }
+
+        QPainter maler(&m_bild);
+        const QColor achse = m_werte.Achsenfarbe.aufloesen();
+        for (int i = 0; i < 2; ++i)
+            maler.fillRect(geraster(m_achsen[i], m_dpr), achse);
+        for (const QRectF &strich : std::as_const(m_striche))
+            maler.fillRect(geraster(strich, m_dpr), achse);
+        maler.setRenderHint(QPainter::Antialiasing, glaetten(m_dpr));
+        QPen stift(achse, m_linie, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        maler.setPen(stift);
+        maler.drawPolyline(QPolygonF({m_spitzeOben + QPointF(-breitePfeil, pfeil), m_spitzeOben,
+                                      m_spitzeOben + QPointF(breitePfeil, pfeil)}));
+        maler.drawPolyline(QPolygonF({m_spitzeRechts + QPointF(-pfeil, -breitePfeil), m_spitzeRechts,
+                                      m_spitzeRechts + QPointF(-pfeil, breitePfeil)}));
+
+        maler.setFont(schrift);
+        maler.setPen(m_werte.Achsenbeschriftungsfarbe.aufloesen());
+        for (const Beschriftung &b : std::as_const(beschriftungen))
+            maler.drawText(b.grundlinie, b.text);
+
+        if (m_werte.Gitter && m_z.Skala_X != 0.0 && m_z.Skala_Y != 0.0) {
+            maler.setRenderHint(QPainter::Antialiasing, false);
+            const QColor gitter = m_werte.Gitterpunktfarbe.aufloesen();
+            for (const QRectF &s : m_gitterSpalten)
+                for (const QRectF &z : m_gitterZeilen)
+                    maler.fillRect(QRectF(s.left(), z.top(), s.width(), z.height()), gitter);
+        }
+    }
+
+private:
+    static double mitte(int pixel) { return pixel + 0.5; }
+
+    /// A line of the current width along column `spalte` from `von` to `bis` (logical y).
+    QRectF senkrecht(int spalte, double von, double bis) const
+    {
+        return QRectF(mitte(spalte) - m_linie / 2, von, m_linie, bis - von);
+    }
+    QRectF waagrecht(int zeile, double von, double bis) const
+    {
+        return QRectF(von, mitte(zeile) - m_linie / 2, bis - von, m_linie);
+    }
+    /// A tick across row `zeile`, reaching `halb` to both sides of `x`.
+    QRectF waagrechtMitte(int zeile, double x, double halb) const
+    {
+        return QRectF(x - halb, mitte(zeile) - m_linie / 2, 2 * halb, m_linie);
+    }
+    QRectF senkrechtMitte(int spalte, double y, double halb) const
+    {
+        return QRectF(mitte(spalte) - m_linie / 2, y - halb, m_linie, 2 * halb);
+    }
+
+    Beschriftung beschriftung(const QFontMetricsF &fm, int wert) const
+    {
+        Beschriftung b;
+        b.text = QString::number(wert);
+        b.tinte = fm.tightBoundingRect(b.text);
+        return b;
+    }
+    /// Moves the label so its ink's top left lands at `links`, `oben`.
+    static void legen(Beschriftung &b, double links, double oben)
+    {
+        const QRectF tinte = b.tinte;
+        b.grundlinie = QPointF(links - tinte.left(), oben - tinte.top());
+        b.tinte.moveTopLeft(QPointF(links, oben));
+    }
+
+    QList<Beschriftung> beschriftungenLegen(const QFont &schrift, Schritte sx, Schritte sy, bool xNullSichtbar,
+                                            bool yNullSichtbar, int spalte) const
+    {
+        const QFontMetricsF fm(schrift);
+        QList<Beschriftung> liste;
+        const double achseLinks = mitte(m_a) - m_linie / 2, achseUnten = mitte(m_b) + m_linie / 2;
+        const int vxB = m_z.Ansicht_X_Begin, vxE = m_z.Ansicht_X_Ende;
+        const int vyB = m_z.Ansicht_Y_Begin, vyE = m_z.Ansicht_Y_Ende;
+        // Vertical axis: right-aligned left of the ticks, centred on the row; the origin's "0"
+        // below and left of the crossing.
+        for (int y = vyB; y <= vyE; ++y) {
+            if (y % sy.strich != 0 || y % sy.beschriftung != 0)
+                continue;
+            Beschriftung b = beschriftung(fm, y);
+            const double p = mitte(m_z.Punkte(spalte, y).Pixel_Y);
+            if (y == 0 && xNullSichtbar) {
+                legen(b, achseLinks - m_abstand - b.tinte.width(), achseUnten + m_abstand);
+            } else {
+                legen(b, mitte(m_a) - m_strich - m_abstand - b.tinte.width(), p - b.tinte.height() / 2);
+                // Never across the horizontal axis: a label there moves up.
+                const double achseOben = mitte(m_b) - m_linie / 2 - m_abstand;
+                if (b.tinte.bottom() > achseOben && b.tinte.top() < achseUnten + m_abstand && y != 0)
+                    legen(b, b.tinte.left(), achseOben - b.tinte.height());
+            }
+            liste.append(b);
+        }
+        // Horizontal axis: centred below the ticks.
+        for (int x = vxB; x <= vxE; ++x) {
+            if (x % sx.strich != 0 || x % sx.beschriftung != 0)
+                continue;
+            if (yNullSichtbar && x == 0)
+                continue; // the vertical axis writes the origin's "0"
+            Beschriftung b = beschriftung(fm, x);
+            const double q = mitte(m_z.Punkte(x, vyB).Pixel_X);
+            legen(b, q - b.tinte.width() / 2, mitte(m_b) + m_strich + m_abstand);
+            liste.append(b);
+        }
+        return liste;
+    }
+
+    bool trifftGitter(const QRectF &r) const
+    {
+        auto schneidet = [](const std::vector<QRectF> &reihe, double von, double bis, bool waagrecht) {
+            for (const QRectF &g : reihe) {
+                const double a = waagrecht ? g.left() : g.top(), e = waagrecht ? g.right() : g.bottom();
+                if (a < bis && von < e)
+                    return true;
+            }
+            return false;
+        };
+        return schneidet(m_gitterSpalten, r.left(), r.right(), true)
+               && schneidet(m_gitterZeilen, r.top(), r.bottom(), false);
+    }
+
+    /// Every label inside the picture, clear of ticks, axes, arrow heads, grid points and of
+    /// each other (with a pixel to spare for the smoothing).
+    bool passen(const QList<Beschriftung> &liste) const
+    {
+        const QRectF bild = QRectF(0, 0, m_groesse.width(), std::min<double>(m_groesse.height(), m_hoehe))
+                                .adjusted(1, 1, -1, -1);
+        for (int i = 0; i < liste.size(); ++i) {
+            const QRectF r = liste[i].tinte.adjusted(-1, -1, 1, 1);
+            if (!bild.contains(liste[i].tinte))
+                return false;
+            for (const QRectF &s : m_striche)
+                if (r.intersects(s))
+                    return false;
+            for (const QRectF &a : m_achsen)
+                if (r.intersects(a))
+                    return false;
+            if (trifftGitter(r))
+                return false;
+            for (int j = 0; j < i; ++j)
+                if (r.intersects(liste[j].tinte))
+                    return false;
+        }
+        return true;
+    }
+
+    QImage &m_bild;
+    const Ansicht &m_z;
+    const Einstellungswerte &m_werte;
+    int m_hoehe;
+    double m_f, m_dpr;
+    QSize m_groesse;
+    double m_linie = 1, m_strich = 5, m_abstand = 2, m_pfeil = 10;
+    int m_a = 0, m_b = 0;
+    QPointF m_spitzeOben, m_spitzeRechts;
+    QList<QRectF> m_achsen; ///< both axis lines, then the boxes of both arrow heads
+    QList<QRectF> m_striche;
+    std::vector<QRectF> m_gitterSpalten, m_gitterZeilen;
+};
+
+void skaliertZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe, double f)
+{
+    SkalierteZeichnung(bild, ansicht, werte, hoehe, f).zeichnen();
+}
+
+} // namespace
+
+void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe,
+                               double f)
 {
     if (bild.isNull())
         return;
     if (!hat32Bit(bild))
         bild = bild.convertToFormat(QImage::Format_RGB32);
     fuellen(bild, 0, 0, werte.Hintergrundfarbe.aufloesen().rgb());
+    if (f > 1.0 || bild.devicePixelRatio() != 1.0) {
+        skaliertZeichnen(bild, ansicht, werte, hoehe, std::max(1.0, f));
+        return;
+    }
 
     const int vxB = ansicht.Ansicht_X_Begin, vxE = ansicht.Ansicht_X_Ende, vyB = ansicht.Ansicht_Y_Begin, vyE = ansicht.Ansicht_Y_Ende;
     if (vxE == vxB || vyE == vyB)
@@ -203,7 +462,7 @@ void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einst
 }
 
 void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Ansicht &ansicht,
-                                const Einstellungswerte &werte)
+                                const Einstellungswerte &werte, double f)
 {
     if (anzeigebild.isNull())
         return;
@@ -221,21 +480,46 @@ void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbil
             std::memcpy(anzeigebild.scanLine(y), koordinatenbild.constScanLine(y), bytes);
     }
 
-    bool gibtMarkierungen = false;
-    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende && !gibtMarkierungen; ++x)
-        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
-            if (ansicht.Punkte(x, y).Markiert) {
-                gibtMarkierungen = true;
-                break;
-            }
-    if (!gibtMarkierungen)
-        return;
-    QPainter maler(&anzeigebild);
-    const QColor farbe = werte.Markierungsfarbe.aufloesen();
+    // One pass over the range: the marked points, in the order they are drawn.
+    std::vector<QPoint> markiert;
     for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
         for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
             const Punktinfo &p = ansicht.Punkte(x, y);
             if (p.Markiert)
-                markierungZeichnen(maler, p.Pixel_X, p.Pixel_Y, farbe);
+                markiert.emplace_back(p.Pixel_X, p.Pixel_Y);
         }
+    if (markiert.empty())
+        return;
+    QPainter maler(&anzeigebild);
+    const QColor farbe = werte.Markierungsfarbe.aufloesen();
+    if (f <= 1.0 && anzeigebild.devicePixelRatio() == 1.0) {
+        for (const QPoint &p : markiert)
+            markierungZeichnen(maler, p.x(), p.y(), farbe, f);
+        return;
+    }
+    // A smoothed marker costs far more than a copy of its pixels: draw it once (and again
+    // only when colour, scale or device ratio change), stamp it on every marked point.
+    const QRect quadrat = markierungsquadrat(0, 0, f);
+    const double dpr = anzeigebild.devicePixelRatio();
+    struct Stempel
+    {
+        QImage bild;
+        QRgb farbe = 0;
+        double f = 0, dpr = 0;
+    };
+    thread_local Stempel stempel;
+    if (stempel.bild.isNull() || stempel.farbe != farbe.rgba() || stempel.f != f || stempel.dpr != dpr) {
+        stempel.bild = QImage(QSize(int(std::ceil(quadrat.width() * dpr)), int(std::ceil(quadrat.height() * dpr))),
+                              QImage::Format_ARGB32_Premultiplied);
+        stempel.bild.setDevicePixelRatio(dpr);
+        stempel.bild.fill(Qt::transparent);
+        QPainter stift(&stempel.bild);
+        stift.translate(-quadrat.topLeft());
+        markierungZeichnen(stift, 0, 0, farbe, f);
+        stempel.farbe = farbe.rgba();
+        stempel.f = f;
+        stempel.dpr = dpr;
+    }
+    for (const QPoint &p : markiert)
+        maler.drawImage(p + quadrat.topLeft(), stempel.bild);
 }

@@ -28,14 +28,23 @@ void linie(QImage &bild, int x0, int y0, int x1, int y1, QRgb farbe);
 /// background and the picture is the same on every machine.
 QFont beschriftungsschrift();
 
-/// Draws the coordinate system of the current view of `ansicht` (background, axes with arrow heads,
-/// ticks, labels, grid points) in the colours of `werte` into `bild` (32-bit), using only the
-/// pixel positions stored in `ansicht.Punkte`. `hoehe` is the height of the drawing area in pixels; the vertical axis starts
-/// 35 pixels above its bottom edge.
-void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe);
+/// Draws the coordinate system of the current view of `ansicht` (background, axes with arrow
+/// heads, ticks, labels, grid points) in the colours of `werte` into `bild` (32-bit), using only
+/// the pixel positions stored in `ansicht.Punkte`. `hoehe` is the height of the drawing area in
+/// logical pixels; the vertical axis starts 35 pixels above its bottom edge.
+///
+/// `f` is the board's scale (`tafelmassstab`). At f = 1 on a picture of device pixel ratio 1
+/// every pixel is as at design size: one-pixel lines, small labels without smoothing. Otherwise
+/// label font, ticks, arrow heads, grid points and line widths grow by f, the labels are
+/// smoothed and sized to fit their margins without touching a tick, a grid point or each
+/// other, and everything is drawn at the picture's device resolution; positions stay those
+/// of `ansicht.Punkte`, in logical pixels.
+void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe,
+                               double f = 1.0);
 
 /// Rebuilds the composition picture: `koordinatenbild` copied into `anzeigebild` from (0, 0)
 /// (the rest, if any, in the background colour), then a marker in `Markierungsfarbe` on every
-/// marked point of the range.
+/// marked point of the range, sized for the board's scale `f`. Both pictures have the same
+/// device pixel ratio.
 void anzeigebildZusammensetzen(QImage &anzeigebild, const QImage &koordinatenbild, const Ansicht &ansicht,
-                                const Einstellungswerte &werte);
+                                const Einstellungswerte &werte, double f = 1.0);

@@ -65,7 +65,7 @@ void THauptfenster::Hilfslinienzeichnen_Winkel(int x, int y)
     if (x == m_z.Ziel_X && y == m_z.Ziel_Y)
         return;
     winkelstrahlZeichnen(m_z.Anzeigebild, hilfspunkt(m_z, x, y), hilfspunkt(m_z, m_z.Ziel_X, m_z.Ziel_Y),
-                         m_z.Hilfslinienfarbe.aufloesen());
+                         m_z.Hilfslinienfarbe.aufloesen(), m_massstab);
 }
 
 void THauptfenster::Hilfslinienzeichnen_Entfernung(int x, int y)
@@ -75,14 +75,14 @@ void THauptfenster::Hilfslinienzeichnen_Entfernung(int x, int y)
     // Many guesses make many circles; the window stays responsive meanwhile.
     QCoreApplication::processEvents();
     entfernungskreiseZeichnen(m_z.Anzeigebild, hilfspunkt(m_z, x, y), hilfspunkt(m_z, m_z.Ziel_X, m_z.Ziel_Y),
-                              m_z.Skala_X, m_z.Skala_Y, m_z.Hilfslinienfarbe.aufloesen());
+                              m_z.Skala_X, m_z.Skala_Y, m_z.Hilfslinienfarbe.aufloesen(), m_massstab);
 }
 
 void THauptfenster::Hilfslinienzeichnen_Sektor(int x, int y)
 {
     const int k = m_z.Sektormuster;
     if (!sektorZeichnen(m_z.Anzeigebild, hilfspunkt(m_z, x, y), hilfspunkt(m_z, m_z.Ziel_X, m_z.Ziel_Y),
-                        sektorfarbe(k).aufloesen(), sektorschraffur(k)))
+                        sektorfarbe(k).aufloesen(), sektorschraffur(k), m_massstab))
         return;
     m_z.Sektormuster = k + 1 > Sektormusteranzahl - 1 ? k + 1 - Sektormusteranzahl : k + 1;
 }
@@ -90,7 +90,7 @@ void THauptfenster::Hilfslinienzeichnen_Sektor(int x, int y)
 void THauptfenster::Hilfslinienzeichnen_Eingeben(int x, int y)
 {
     const Punktinfo &p = m_z.Punkte(x, y);
-    eingabelinienZeichnen(m_z.Anzeigebild, QPoint(p.Pixel_X, p.Pixel_Y), m_z.Hilfslinienfarbe.aufloesen());
+    eingabelinienZeichnen(m_z.Anzeigebild, QPoint(p.Pixel_X, p.Pixel_Y), m_z.Hilfslinienfarbe.aufloesen(), m_massstab);
 }
 
 void THauptfenster::Hilfslinien_zeigenClick()

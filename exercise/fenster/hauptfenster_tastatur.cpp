@@ -120,7 +120,8 @@ void THauptfenster::ansagen(const QString &text)
 
 double THauptfenster::tafelfaktorJetzt() const
 {
-    return tafelfaktor(centralWidget() ? centralWidget()->height() : Entwurfshoehe);
+    // The board's own scale, so the verdict and the focus cross grow with its markers.
+    return Massstab();
 }
 
 void THauptfenster::rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms)

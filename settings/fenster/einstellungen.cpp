@@ -1,6 +1,7 @@
 #include "settings/fenster/einstellungen.h"
 
 #include "base/fenster/meldung.h"
+#include "settings/farbkontrast.h"
 #include "score/highscorezustand.h"
 #include "settings/einstellungsspeicher.h"
 #include "settings/einstellungstabelle.h"
@@ -296,10 +297,41 @@ void TEinstellungen::Image4DblClick() { farbeWaehlen(Image4); }
 void TEinstellungen::Image5DblClick() { farbeWaehlen(Image5); }
 void TEinstellungen::Image6DblClick() { farbeWaehlen(Image6); }
 
+namespace {
+
+/// Asks before colours that would hide the markers or the help lines on the background.
+/// True when the choice is to be kept.
+bool farbenSichtbarOderGewollt(QWidget *besitzer, const Einstellungswerte &w)
+{
+    const QColor hintergrund = w.Hintergrundfarbe.aufloesen();
+    QStringList kaum;
+    if (kaumUnterscheidbar(w.Markierungsfarbe.aufloesen(), hintergrund))
+        kaum << QStringLiteral("Markierungsfarbe");
+    if (kaumUnterscheidbar(w.Hilfslinienfarbe.aufloesen(), hintergrund))
+        kaum << QStringLiteral("Hilfslinienfarbe");
+    if (kaum.isEmpty())
+        return true;
+    Meldung frage;
+    frage.besitzer = besitzer;
+    frage.symbol = QMessageBox::Warning;
+    frage.titel = QStringLiteral("Warnung");
+    frage.text = kaum.size() == 1
+                     ? QStringLiteral("Die %1 ist vom Hintergrund kaum zu unterscheiden.\rSoll sie trotzdem verwendet werden?")
+                           .arg(kaum.first())
+                     : QStringLiteral("Die Markierungsfarbe und die Hilfslinienfarbe sind vom Hintergrund kaum zu "
+                                      "unterscheiden.\rSollen sie trotzdem verwendet werden?");
+    frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+    return meldungZeigen(frage) == QMessageBox::Yes;
+}
+
+} // namespace
+
 void TEinstellungen::Button1Click()
 {
     if (!aenderbar())
         return;
+    if (!farbenSichtbarOderGewollt(this, werteDerSteuerelemente()))
+        return; // the dialog stays open for another colour
     {
         Einstellungsspeicher reg(m_systemordner);
         einstellungenSchreiben(reg, werteDerSteuerelemente());

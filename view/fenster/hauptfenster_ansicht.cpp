@@ -3,6 +3,7 @@
 #include "app/hauptfenster.h"
 #include "base/bereiche.h"
 #include "view/koordinatensystem.h"
+#include "view/massstab.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,12 +87,15 @@ void THauptfenster::Fenster_loeschen()
 {
     // Screen size, but never smaller than the drawing area: a window stretched over a
     // larger second screen must not lose the part beyond the first one's size.
-    QSize groesse = m_z.Koordinatenbild.size();
+    // At the drawing area's device resolution, like `Anzeigebild`.
+    QSize groesse = logischeGroesse(m_z.Koordinatenbild);
     if (const QScreen *bildschirm = screen())
         groesse = bildschirm->size();
     groesse = groesse.expandedTo(Anzeige->size()).expandedTo(QSize(1, 1));
-    if (m_z.Koordinatenbild.size() != groesse || m_z.Koordinatenbild.format() != QImage::Format_RGB32)
-        m_z.Koordinatenbild = QImage(groesse, QImage::Format_RGB32);
+    const double dpr = m_z.Anzeigebild.isNull() ? Anzeige->devicePixelRatioF() : m_z.Anzeigebild.devicePixelRatio();
+    if (logischeGroesse(m_z.Koordinatenbild) != groesse || m_z.Koordinatenbild.devicePixelRatio() != dpr
+        || m_z.Koordinatenbild.format() != QImage::Format_RGB32)
+        m_z.Koordinatenbild = tafelbildAnlegen(groesse, dpr);
     // Blank in the background colour, so a repaint before the next drawing shows no flash.
     m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 }
@@ -101,8 +105,9 @@ void THauptfenster::Koordinatensystem_zeichnen()
     // Start from a blank picture: the fill only reaches what is connected to the corner, so
     // after a colour change the inside of a "0" or "8" would keep the old background.
     Fenster_loeschen();
-    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z, m_z.Anzeigebild.isNull() ? Anzeige->height()
-                                                                                : m_z.Anzeigebild.height());
+    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z,
+                              m_z.Anzeigebild.isNull() ? Anzeige->height() : logischeGroesse(m_z.Anzeigebild).height(),
+                              m_massstab);
 }
 
 void THauptfenster::AnzeigePaint()
@@ -116,7 +121,7 @@ void THauptfenster::AnzeigePaint()
             w->setPalette(p);
         }
     }
-    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z);
+    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z, m_massstab);
     Hilfslinien_zeichnen();
     Anzeige->update();
     // Lets the picture reach the screen at once. Not while the window is still being shown:
@@ -127,11 +132,13 @@ void THauptfenster::AnzeigePaint()
 
 void THauptfenster::AnzeigeZeigen(QPainter &painter)
 {
-    // Logical pixels: on a scaled screen each one becomes a block of device pixels, without
-    // smoothing, so lines and digits stay sharp.
+    // The picture has the screen's device resolution, so it is copied pixel for pixel. Moved to
+    // a screen of another ratio, the window draws it anew for that one.
+    if (!m_druckbildInArbeit && m_z.Anzeigebild.devicePixelRatio() != Anzeige->devicePixelRatioF())
+        QMetaObject::invokeMethod(this, &THauptfenster::FormResize, Qt::QueuedConnection);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, m_z.Anzeigebild);
-    const QRect bild = m_z.Anzeigebild.rect();
+    const QRect bild(QPoint(0, 0), logischeGroesse(m_z.Anzeigebild));
     const QColor hintergrund = Anzeige->palette().color(QPalette::Window);
     if (Anzeige->width() > bild.width())
         painter.fillRect(QRect(bild.width(), 0, Anzeige->width() - bild.width(), Anzeige->height()), hintergrund);
@@ -211,8 +218,8 @@ void THauptfenster::GesamtansichtClick()
 
 void THauptfenster::Zoomen(int32_t vxBegin, int32_t vyBegin, int32_t vxEnde, int32_t vyEnde)
 {
-    m_z.zoomen(vxBegin, vyBegin, vxEnde, vyEnde, m_z.Anzeigebild.width(), m_z.Anzeigebild.height(),
-               m_z.Achsenskalierung);
+    const QSize flaeche = logischeGroesse(m_z.Anzeigebild);
+    m_z.zoomen(vxBegin, vyBegin, vxEnde, vyEnde, flaeche.width(), flaeche.height(), m_z.Achsenskalierung);
     Koordinatensystem_zeichnen();
     AnzeigePaint();
 }

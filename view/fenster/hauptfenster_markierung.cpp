@@ -17,13 +17,13 @@
 void THauptfenster::Markierung_zeichnen(int x, int y, const Farbe &Farbe)
 {
     const Punktinfo &p = m_z.Punkte(x, y);
-    markierungZeichnen(m_z.Anzeigebild, p.Pixel_X, p.Pixel_Y, Farbe.aufloesen());
+    markierungZeichnen(m_z.Anzeigebild, p.Pixel_X, p.Pixel_Y, Farbe.aufloesen(), m_massstab);
 }
 
 void THauptfenster::Markierung_anzeigen(int x, int y, const Farbe &Farbe, int32_t Dauer)
 {
     const Punktinfo &p = m_z.Punkte(x, y);
-    const QRect quadrat = markierungsquadrat(p.Pixel_X, p.Pixel_Y);
+    const QRect quadrat = markierungsquadrat(p.Pixel_X, p.Pixel_Y, m_massstab);
     Markierung_zeichnen(x, y, Farbe);
     if (Dauer == -1) {
         m_z.Punkte(x, y).Markiert = true;
