@@ -1336,13 +1336,20 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
     aktionen(4)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Entfernung);
     QVERIFY(hf().Punkt_suchen_Entfernung_Menue->isChecked());
-    // A switch too: the grid item and the drawing follow the toggled button.
+    // A switch too: the grid item and the drawing follow the toggled button, and so does
+    // zoom mode with its cursor.
     const bool gitter = z().Gitter;
     aktionen(6)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Gitter, !gitter);
     QCOMPARE(hf().Gitter_anzeigen->isChecked(), !gitter);
     hf().Gitter_anzeigen->trigger();
     QCOMPARE(z().Gitter, gitter);
+    aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(hf().Ausschnittzoomen1->isChecked());
+    QCOMPARE(hf().Anzeige->cursor().shape(), Qt::BitmapCursor);
+    aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(!hf().Ausschnittzoomen1->isChecked());
+    QCOMPARE(hf().Anzeige->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestExercise)
