@@ -434,27 +434,41 @@ void TestView::markierungsbildDeckt16Pixel()
     QCOMPARE(anzahl(bild, bild.rect(), farbe), anzahl(bild, quadrat, farbe));
 }
 
-// At a scale f ≈ 2.4 (1920 × 1080 maximised) the labels are large and smoothed, yet no label
-// pixel lies on a tick, an axis or a grid point; the grid positions are those of the formula.
+// On large boards (f ≈ 2.4 at 1920 × 1080 maximised, f ≈ 4.9 at 3840 × 2160) the labels are
+// large and smoothed, whole or zoomed, yet no label pixel lies on a tick, an axis or a grid
+// point, or is cut off at the picture's edge; the grid positions are those of the formula.
 void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter_data()
 {
+    QTest::addColumn<double>("f");
+    QTest::addColumn<QSize>("flaeche"); // the drawing area at that window size
     QTest::addColumn<QList<int>>("bereich"); // xBegin, xEnde, yBegin, yEnde; then an optional zoomed view
-    QTest::addColumn<int>("mindestZiffernhoehe");
-    QTest::newRow("0..9") << QList<int>{0, 9, 0, 9} << 14;
-    QTest::newRow("-9..9") << QList<int>{-9, 9, -9, 9} << 14;
-    QTest::newRow("0..49") << QList<int>{0, 49, 0, 49} << 0;
-    QTest::newRow("-49..49") << QList<int>{-49, 49, -49, 49} << 0;
-    QTest::newRow("-99..99") << QList<int>{-99, 99, -99, 99} << 0;
-    QTest::newRow("gezoomt ohne 0") << QList<int>{-9, 9, -9, 9, 2, 3, 6, 7} << 0;
-    QTest::newRow("x ohne 0, y mit 0") << QList<int>{-9, 9, -9, 9, 2, -3, 6, 3} << 0;
+    QTest::addColumn<int>("mindestZiffernhoehe"); // of one-digit labels on both axes; 0: not checked
+    const QSize hd(1476, int(Entwurfshoehe * 2.4)), uhd(2933, int(Entwurfshoehe * 4.9));
+    QTest::newRow("0..9") << 2.4 << hd << QList<int>{0, 9, 0, 9} << 14;
+    QTest::newRow("-9..9") << 2.4 << hd << QList<int>{-9, 9, -9, 9} << 14;
+    QTest::newRow("0..49") << 2.4 << hd << QList<int>{0, 49, 0, 49} << 0;
+    QTest::newRow("-49..49") << 2.4 << hd << QList<int>{-49, 49, -49, 49} << 0;
+    QTest::newRow("-99..99") << 2.4 << hd << QList<int>{-99, 99, -99, 99} << 0;
+    QTest::newRow("0..9 gezoomt 1..8") << 2.4 << hd << QList<int>{0, 9, 0, 9, 1, 1, 8, 8} << 14;
+    QTest::newRow("gezoomt ohne 0") << 2.4 << hd << QList<int>{-9, 9, -9, 9, 2, 3, 6, 7} << 14;
+    QTest::newRow("x ohne 0, y mit 0") << 2.4 << hd << QList<int>{-9, 9, -9, 9, 2, -3, 6, 3} << 0;
+    QTest::newRow("0..49 gezoomt 3..20") << 2.4 << hd << QList<int>{0, 49, 0, 49, 3, 3, 20, 20} << 0;
+    // At 3840 × 2160 the digits are no smaller than at 1920 × 1080 (18 px whole, 16 zoomed).
+    QTest::newRow("4K 0..9") << 4.9 << uhd << QList<int>{0, 9, 0, 9} << 18;
+    QTest::newRow("4K -9..9") << 4.9 << uhd << QList<int>{-9, 9, -9, 9} << 18;
+    QTest::newRow("4K 0..49") << 4.9 << uhd << QList<int>{0, 49, 0, 49} << 0;
+    QTest::newRow("4K -99..99") << 4.9 << uhd << QList<int>{-99, 99, -99, 99} << 0;
+    QTest::newRow("4K 0..9 gezoomt 1..8") << 4.9 << uhd << QList<int>{0, 9, 0, 9, 1, 1, 8, 8} << 16;
+    QTest::newRow("4K gezoomt ohne 0") << 4.9 << uhd << QList<int>{-9, 9, -9, 9, 2, 3, 6, 7} << 16;
 }
 
 void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter()
 {
+    QFETCH(double, f);
+    QFETCH(QSize, flaeche);
     QFETCH(QList<int>, bereich);
     QFETCH(int, mindestZiffernhoehe);
-    const double f = 2.4;
-    const int breite = 1476, hoehe = int(Entwurfshoehe * f);
+    const int breite = flaeche.width(), hoehe = flaeche.height();
     auto z = bunterZustand();
     z->abbilden(bereich[0], bereich[1], bereich[2], bereich[3], breite, hoehe, false);
     if (bereich.size() == 8)
@@ -477,13 +491,16 @@ void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter()
                 continue;
             ++beschriftet;
             QVERIFY2(ohne.pixel(x, y) == hinten, qPrintable(QStringLiteral("Beschriftung auf Strich oder Gitter bei (%1, %2)").arg(x).arg(y)));
+            // Ink on the outermost pixels is a label cut off at the edge.
+            QVERIFY2(x > 0 && y > 0 && x < breite - 1 && y < hoehe - 1,
+                     qPrintable(QStringLiteral("Beschriftung am Rand bei (%1, %2)").arg(x).arg(y)));
         }
     QVERIFY(beschriftet > 0);
     // Grid points sit on the formula's pixels; ticks and axes are there too.
-    const int vxB = z->Ansicht_X_Begin, vyB = z->Ansicht_Y_Begin;
-    const Schritte sx = schritte(z->Ansicht_X_Ende - vxB), sy = schritte(z->Ansicht_Y_Ende - vyB);
-    for (int x = vxB; x <= z->Ansicht_X_Ende; ++x)
-        for (int y = vyB; y <= z->Ansicht_Y_Ende; ++y)
+    const int vxB = z->Ansicht_X_Begin, vxE = z->Ansicht_X_Ende, vyB = z->Ansicht_Y_Begin, vyE = z->Ansicht_Y_Ende;
+    const Schritte sx = schritte(vxE - vxB), sy = schritte(vyE - vyB);
+    for (int x = vxB; x <= vxE; ++x)
+        for (int y = vyB; y <= vyE; ++y)
             if (x % sx.strich == 0 && y % sy.strich == 0) {
                 const Punktinfo &p = z->Punkte(x, y);
                 const QRgb farbe = mit.pixel(p.Pixel_X, p.Pixel_Y);
@@ -493,16 +510,30 @@ void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter()
     QVERIFY(anzahl(mit, mit.rect(), achse) > 0);
 
     if (mindestZiffernhoehe > 0) {
-        // The "5" left of the vertical axis: its ink rows.
-        const int a = z->Punkte(0, vyB).Pixel_X, p = z->Punkte(0, 5).Pixel_Y;
-        int oben = hoehe, unten = -1;
-        for (int y = p - 40; y <= p + 40; ++y)
-            for (int x = 0; x < a; ++x)
-                if (mit.pixel(x, y) != ohne.pixel(x, y)) {
-                    oben = std::min(oben, y);
-                    unten = std::max(unten, y);
-                }
-        QVERIFY2(unten - oben + 1 >= mindestZiffernhoehe, qPrintable(QString::number(unten - oben + 1)));
+        // The ink rows of a label inside `r`.
+        auto hoeheIn = [&](const QRect &r) {
+            int oben = hoehe, unten = -1;
+            for (int y = std::max(0, r.top()); y <= std::min(hoehe - 1, r.bottom()); ++y)
+                for (int x = std::max(0, r.left()); x <= std::min(breite - 1, r.right()); ++x)
+                    if (mit.pixel(x, y) != ohne.pixel(x, y)) {
+                        oben = std::min(oben, y);
+                        unten = std::max(unten, y);
+                    }
+            return unten - oben + 1;
+        };
+        const bool xNull = vxB <= 0 && 0 <= vxE, yNull = vyB <= 0 && 0 <= vyE;
+        const int a = xNull ? z->Punkte(0, vyB).Pixel_X : z->Punkte(vxB, vyB).Pixel_X - 7;
+        const int b = yNull ? z->Punkte(vxB, 0).Pixel_Y : z->Punkte(vxB, vyB).Pixel_Y + 7;
+        // A one-digit value on each axis, clear of the corner where a label may move aside:
+        // left of the vertical axis on its row, below the horizontal axis at its column.
+        const int wy = std::max(1, vyB + 1), wx = std::max(1, vxB + 1);
+        const int spalte = xNull ? 0 : vxB;
+        const int p = z->Punkte(spalte, wy).Pixel_Y, q = z->Punkte(wx, vyB).Pixel_X;
+        // Half the way to the neighbours, so only this label is measured.
+        const int dy = (z->Punkte(spalte, wy - 1).Pixel_Y - p) / 2 - 1, dx = (q - z->Punkte(wx - 1, vyB).Pixel_X) / 2 - 1;
+        const int links = hoeheIn(QRect(0, p - dy, a, 2 * dy + 1)), unten = hoeheIn(QRect(q - dx, b + 1, 2 * dx + 1, hoehe - b));
+        QVERIFY2(links >= mindestZiffernhoehe, qPrintable(QStringLiteral("y %1: %2 px").arg(wy).arg(links)));
+        QVERIFY2(unten >= mindestZiffernhoehe, qPrintable(QStringLiteral("x %1: %2 px").arg(wx).arg(unten)));
     }
 }
 

@@ -147,8 +147,10 @@ public:
           m_groesse(logischeGroesse(bild))
     {
         m_linie = std::max(1.0, std::round(f * m_dpr)) / m_dpr;
-        m_strich = 5 * f;
-        m_abstand = std::max(1.0, std::round(f * m_dpr)) / m_dpr;
+        // The labels share the fixed 35-pixel margins with the ticks: ticks and the gap stop
+        // growing early, so the margin keeps room for legible digits at every scale.
+        m_strich = std::min(5 * f, GroessterStrich);
+        m_abstand = std::max(1.0, std::round(std::min(f, 2.0) * m_dpr)) / m_dpr;
     }
 
     void zeichnen()
@@ -175,10 +177,15 @@ public:
         m_achsen.append(waagrecht(m_b, Bildrand + 0.5 - m_linie / 2, mitte(r) + spitzeRechts));
         m_spitzeOben = QPointF(mitte(m_a), mitte(t) - spitzeOben);
         m_spitzeRechts = QPointF(mitte(r) + spitzeRechts, mitte(m_b));
-        const double pfeil = std::min(10 * m_f, std::min(spitzeOben, spitzeRechts));
-        const double breitePfeil = pfeil / 2;
-        m_achsen.append(QRectF(m_spitzeOben.x() - breitePfeil, m_spitzeOben.y(), 2 * breitePfeil, pfeil));
-        m_achsen.append(QRectF(m_spitzeRechts.x() - pfeil, m_spitzeRechts.y() - breitePfeil, pfeil, 2 * breitePfeil));
+        // An arrow head no wider than the ticks, so it never reaches into the top label.
+        const double pfeil = std::min({10 * m_f, 2 * GroessterStrich, spitzeOben, spitzeRechts});
+        const double breitePfeil = std::min(pfeil / 2, GroessterStrich - m_linie / 2);
+        // The boxes hold the strokes too: the pen reaches half its width beyond the corners.
+        const double rand = m_linie / 2;
+        m_achsen.append(QRectF(m_spitzeOben.x() - breitePfeil, m_spitzeOben.y(), 2 * breitePfeil, pfeil)
+                            .adjusted(-rand, -rand, rand, rand));
+        m_achsen.append(QRectF(m_spitzeRechts.x() - pfeil, m_spitzeRechts.y() - breitePfeil, pfeil, 2 * breitePfeil)
+                            .adjusted(-rand, -rand, rand, rand));
         m_pfeil = pfeil;
 
         for (int y = vyB; y <= vyE; ++y)
@@ -198,7 +205,9 @@ public:
             if (y % sy.strich == 0)
                 m_gitterZeilen.push_back(geraster(QRectF(0, mitte(P(vxB, y).Pixel_Y) - seite / 2, 1, seite), m_dpr));
 
-        // Labels: as large as f asks, smaller where they would not fit.
+        // Labels: as large as f asks, smaller where they would not fit. Where even the
+        // smallest size does not fit, a label that would be clipped or cover something is
+        // left out rather than drawn over it.
         QFont schrift = beschriftungsschrift();
         schrift.setStyleStrategy(glaetten(m_dpr) ? QFont::PreferAntialias : QFont::NoAntialias);
         const double kleinste = 10.0;
@@ -207,8 +216,12 @@ public:
         for (;; groesse -= 1.0) {
             schrift.setPixelSize(int(groesse));
             beschriftungen = beschriftungenLegen(schrift, sx, sy, xNullSichtbar, yNullSichtbar, spalte);
-            if (groesse <= kleinste || passen(beschriftungen))
+            if (passen(beschriftungen))
                 break;
+            if (groesse <= kleinste) {
+                beschriftungen = nurPassende(beschriftungen);
+                break;
+            }
         }
 
         QPainter maler(&m_bild);
@@ -330,30 +343,52 @@ private:
                && schneidet(m_gitterZeilen, r.top(), r.bottom(), false);
     }
 
-    /// Every label inside the picture, clear of ticks, axes, arrow heads, grid points and of
-    /// each other (with a pixel to spare for the smoothing).
-    bool passen(const QList<Beschriftung> &liste) const
+    /// Whether `b` lies inside the picture, clear of ticks, axes, arrow heads, grid points and
+    /// of the labels in `andere` (with a pixel to spare for the smoothing).
+    bool frei(const Beschriftung &b, const QList<Beschriftung> &andere) const
     {
         const QRectF bild = QRectF(0, 0, m_groesse.width(), std::min<double>(m_groesse.height(), m_hoehe))
                                 .adjusted(1, 1, -1, -1);
-        for (int i = 0; i < liste.size(); ++i) {
-            const QRectF r = liste[i].tinte.adjusted(-1, -1, 1, 1);
-            if (!bild.contains(liste[i].tinte))
+        const QRectF r = b.tinte.adjusted(-1, -1, 1, 1);
+        if (!bild.contains(b.tinte))
+            return false;
+        for (const QRectF &s : m_striche)
+            if (r.intersects(s))
                 return false;
-            for (const QRectF &s : m_striche)
-                if (r.intersects(s))
-                    return false;
-            for (const QRectF &a : m_achsen)
-                if (r.intersects(a))
-                    return false;
-            if (trifftGitter(r))
+        for (const QRectF &a : m_achsen)
+            if (r.intersects(a))
                 return false;
-            for (int j = 0; j < i; ++j)
-                if (r.intersects(liste[j].tinte))
-                    return false;
+        if (trifftGitter(r))
+            return false;
+        for (const Beschriftung &o : andere)
+            if (r.intersects(o.tinte))
+                return false;
+        return true;
+    }
+
+    bool passen(const QList<Beschriftung> &liste) const
+    {
+        QList<Beschriftung> davor;
+        for (const Beschriftung &b : liste) {
+            if (!frei(b, davor))
+                return false;
+            davor.append(b);
         }
         return true;
     }
+
+    /// The labels of `liste` that fit, in order; each one also clear of those kept before it.
+    QList<Beschriftung> nurPassende(const QList<Beschriftung> &liste) const
+    {
+        QList<Beschriftung> behalten;
+        for (const Beschriftung &b : liste)
+            if (frei(b, behalten))
+                behalten.append(b);
+        return behalten;
+    }
+
+    /// Half a tick's length at most, pixels: beyond it a tick would only take the labels' room.
+    static constexpr double GroessterStrich = 8.0;
 
     QImage &m_bild;
     const Ansicht &m_z;
