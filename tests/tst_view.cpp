@@ -519,14 +519,15 @@ void TestView::grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter()
                         oben = std::min(oben, y);
                         unten = std::max(unten, y);
                     }
-            return unten - oben + 1;
+            return unten < 0 ? 0 : unten - oben + 1; // 0: no label there at all
         };
         const bool xNull = vxB <= 0 && 0 <= vxE, yNull = vyB <= 0 && 0 <= vyE;
         const int a = xNull ? z->Punkte(0, vyB).Pixel_X : z->Punkte(vxB, vyB).Pixel_X - 7;
         const int b = yNull ? z->Punkte(vxB, 0).Pixel_Y : z->Punkte(vxB, vyB).Pixel_Y + 7;
-        // A one-digit value on each axis, clear of the corner where a label may move aside:
-        // left of the vertical axis on its row, below the horizontal axis at its column.
-        const int wy = std::max(1, vyB + 1), wx = std::max(1, vxB + 1);
+        // The lowest one-digit value from 1 up on each axis (in a zoomed view the one in the
+        // corner, whose label moves up off the horizontal axis): left of the vertical axis near
+        // its row, below the horizontal axis at its column.
+        const int wy = std::max(1, vyB), wx = std::max(1, vxB);
         const int spalte = xNull ? 0 : vxB;
         const int p = z->Punkte(spalte, wy).Pixel_Y, q = z->Punkte(wx, vyB).Pixel_X;
         // Half the way to the neighbours, so only this label is measured.

@@ -281,12 +281,13 @@ private:
         b.tinte = fm.tightBoundingRect(b.text);
         return b;
     }
-    /// Moves the label so its ink's top left lands at `links`, `oben`.
+    /// Moves the label so its ink's top left lands at `links`, `oben`; ink and origin move
+    /// together, so a label may be moved again.
     static void legen(Beschriftung &b, double links, double oben)
     {
-        const QRectF tinte = b.tinte;
-        b.grundlinie = QPointF(links - tinte.left(), oben - tinte.top());
-        b.tinte.moveTopLeft(QPointF(links, oben));
+        const QPointF weg = QPointF(links, oben) - b.tinte.topLeft();
+        b.grundlinie += weg;
+        b.tinte.translate(weg);
     }
 
     QList<Beschriftung> beschriftungenLegen(const QFont &schrift, Schritte sx, Schritte sy, bool xNullSichtbar,
