@@ -252,6 +252,7 @@ void THauptfenster::aktionenAnlegen()
         // The pop-up's items call the same handlers; their own check marks stay as they are.
         *b.popup = aktion((QByteArray("Popup_") + (b.name + 8)).constData(), QString::fromLatin1(b.text), hinweis, -1);
         connect(*b.popup, &QAction::triggered, this, b.handler);
+        m_popupAktion[i] = *b.popup;
     }
 
     Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("&Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);

@@ -731,7 +731,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
     QVERIFY(m_meldungen->meldungen.isEmpty());
     QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("Mein Name                83"));
     QVERIFY(!f.zustand().Spiel_aktiv);
-    QVERIFY(!f.x_Koordinate->isEnabled() && !f.Y_Koordinate->isEnabled());
+    QVERIFY(!f.xKoordinate()->isEnabled() && !f.yKoordinate()->isEnabled());
     QCOMPARE(int(f.zustand().Treffer), 0);
     QCOMPARE(f.zustand().Startzeit, qint64(0));
 

@@ -693,7 +693,7 @@ void TestSettings::leererSpeicherGibtVorgabenUndPunktAnklicken()
     QCOMPARE(lauf.z().Gitterpunktfarbe, vorgaben.Gitterpunktfarbe);
     QCOMPARE(lauf.z().MaxVersuche, 10);
     QVERIFY(lauf.z().Gitter);
-    QVERIFY(lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(lauf.fenster().gitterAnzeigen()->isChecked());
     QVERIFY(!lauf.z().Achsenskalierung);
     QCOMPARE(lauf.programm.highscore().Highscorepfad, QStringLiteral("highscore.dat"));
     QVERIFY(lauf.einstellungen().Passwort().isEmpty());
@@ -817,11 +817,11 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
     // The main window takes the background colour as well, its side panel does not.
     QCOMPARE(lauf.fenster().centralWidget()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
-    QCOMPARE(lauf.fenster().Anzeige->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
-    QCOMPARE(lauf.fenster().Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(lauf.fenster().anzeige()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().panel1()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(lauf.z().MaxVersuche, 25);
     QVERIFY(!lauf.z().Gitter);
-    QVERIFY(!lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(!lauf.fenster().gitterAnzeigen()->isChecked());
     QVERIFY(lauf.z().Achsenskalierung);
     QCOMPARE(int(lauf.z().Spielart), 5);
 
