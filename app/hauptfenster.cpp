@@ -160,7 +160,7 @@ void THauptfenster::FormCreate()
 
 void THauptfenster::aktionenAnlegen()
 {
-    // Every caption carries an access key ("&"); the words stay those of the form.
+    // Every caption carries an access key ("&"); the words themselves stay as they were.
     auto aktion = [this](const char *name, const QString &text, const QString &hinweis, int bild) {
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
