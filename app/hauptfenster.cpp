@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -576,6 +577,16 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
                     breite = std::max(breite, fm.horizontalAdvance(z));
                 return breite;
             };
+            // Every size measured loads a font, so the steps start one above the size the
+            // width at full size predicts (never past the first size of 6 points or less).
+            const double voll = breitesteZeile();
+            if (f.pointSizeF() > 6 && voll > textbreite - 2) {
+                const double start = f.pointSizeF();
+                const int bisVorhersage = int(std::ceil((start - start * (textbreite - 2) / voll) / 0.25));
+                const int bisSechs = int(std::ceil((start - 6) / 0.25));
+                const int ueberspringen = std::clamp(std::min(bisVorhersage - 1, bisSechs), 0, bisSechs);
+                f.setPointSizeF(start - 0.25 * ueberspringen);
+            }
             while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)
                 f.setPointSizeF(f.pointSizeF() - 0.25);
         }
