@@ -375,7 +375,9 @@ void THauptfenster::werkzeugleisteAnlegen()
             knopf->setObjectName(QStringLiteral("ToolButton%1").arg(nummer));
             // Reached by Tab like every other control; Space presses it.
             knopf->setFocusPolicy(Qt::TabFocus);
-            if (aktion->isCheckable())
+            // Grid and zoom mode follow their check mark however it is set; the kinds run on
+            // "triggered" only and need their buttons kept in step.
+            if (aktion->isCheckable() && aktion != Gitter_anzeigen && aktion != Ausschnittzoomen1)
                 knopfMitAktionAbgleichen(knopf, aktion);
         }
     }

@@ -169,8 +169,11 @@ TNewPassForm *TProgramm::newPassForm()
         m_newPassForm = new TNewPassForm(
             [this]() { return m_einstellungen->Passwort(); },
             [this](const QString &neu) {
+                // A password that could not be stored (written to no place) is not taken on.
+                if (!m_einstellungen->SavePass(neu))
+                    return false;
                 m_einstellungen->setzePasswort(neu);
-                return m_einstellungen->SavePass(neu);
+                return true;
             },
             newPassRepeat(), m_hauptfenster.get());
     return m_newPassForm;

@@ -1,201 +1,495 @@
 #include "base/dateizugriff.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <QDateTime>
-#include <QTemporaryFile>
-
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QSaveFile>
-#endif
+#include <utility>
+#include <vector>
 
 namespace Dateizugriff {
 
 namespace {
 
-#ifdef Q_OS_UNIX
 QByteArray nativ(const QString &pfad)
 {
-    return QFile::encodeName(pfad);
+    return QFile::encodeName(QFileInfo(pfad).absoluteFilePath());
 }
 
-/// Access mode of the file replacing the one at `pfad`.
-mode_t neuerModus(const QString &pfad)
+QString inAnfuehrung(const QString &text)
 {
-    mode_t modus;
-    struct stat alt;
-    if (::lstat(nativ(pfad).constData(), &alt) == 0 && S_ISREG(alt.st_mode)) {
-        modus = alt.st_mode & 0777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        modus = 0666 & ~maske;
-    }
-    // Anyone may replace a file in a folder everybody writes, so the next user may as well
-    // write it: without this, a file saved by one pupil would be read-only for the next. A
-    // sticky folder keeps others from replacing it, and then the file stays as private.
-    struct stat ordner;
-    if (::stat(nativ(QFileInfo(pfad).absolutePath()).constData(), &ordner) == 0 && (ordner.st_mode & S_IWOTH)
-        && !(ordner.st_mode & S_ISVTX))
-        modus |= 0666;
-    return modus;
+    return QStringLiteral("\u201E%1\u201C").arg(text);
 }
+
+QString ordnerVon(const QString &pfad)
+{
+    return QFileInfo(pfad).absolutePath();
+}
+
+/// An open file; closing it also releases its lock.
+class Deskriptor
+{
+public:
+    Deskriptor() = default;
+    explicit Deskriptor(int fd) : m_fd(fd) {}
+    Deskriptor(Deskriptor &&o) noexcept : m_fd(std::exchange(o.m_fd, -1)) {}
+    Deskriptor &operator=(Deskriptor &&o) noexcept
+    {
+        if (this != &o)
+            zuruecksetzen(std::exchange(o.m_fd, -1));
+        return *this;
+    }
+    Deskriptor(const Deskriptor &) = delete;
+    Deskriptor &operator=(const Deskriptor &) = delete;
+    ~Deskriptor() { zuruecksetzen(); }
+
+    int fd() const { return m_fd; }
+    void zuruecksetzen(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+enum class Sperrstand { Erhalten, Besetzt };
+
+/// Takes a lock of kind `art` (F_RDLCK, F_WRLCK) over the whole file, trying until `frist`.
+Sperrstand sperren(int fd, short art, const QDeadlineTimer &frist)
+{
+    int pause = 2;
+    for (;;) {
+        struct flock f = {};
+        f.l_type = art;
+        f.l_whence = SEEK_SET;
+        f.l_start = 0;
+        f.l_len = 0;
+#ifdef F_OFD_SETLK
+        // Owned by the open file, not the process: closing another descriptor of the same file
+        // elsewhere in the program does not drop it.
+        const int ergebnis = ::fcntl(fd, F_OFD_SETLK, &f);
+#else
+        const int ergebnis = ::fcntl(fd, F_SETLK, &f);
 #endif
+        if (ergebnis == 0)
+            return Sperrstand::Erhalten;
+        // A file system without locks: saving unlocked beats never saving.
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            return Sperrstand::Erhalten;
+        if (frist.hasExpired())
+            return Sperrstand::Besetzt;
+        QThread::msleep(ulong(std::clamp<qint64>(frist.remainingTime(), 1, pause)));
+        pause = std::min(pause * 2, 50);
+    }
+}
+
+/// Whether the name still leads to the open file: a program that replaced or removed it while
+/// we waited for the lock locked the old file, which no longer counts.
+bool nochDieDatei(int fd, const QByteArray &name)
+{
+    struct stat offen;
+    struct stat jetzt;
+    return ::fstat(fd, &offen) == 0 && ::lstat(name.constData(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev
+           && offen.st_ino == jetzt.st_ino;
+}
+
+Lesung ausDeskriptor(int fd, const Leseumfang &umfang)
+{
+    Lesung l;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        l.grund = qt_error_string(errno);
+        return l;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        l.status = Lesung::KeineDatei;
+        return l;
+    }
+    // One byte more than allowed tells a longer file, also one that grows meanwhile.
+    const qint64 hoechstens = umfang.grenze < 0 ? -1 : umfang.grenze + (umfang.laengerAblehnen ? 1 : 0);
+    if (umfang.laengerAblehnen && umfang.grenze >= 0 && st.st_size > umfang.grenze) {
+        l.status = Lesung::ZuGross;
+        return l;
+    }
+    QByteArray bytes;
+    char puffer[65536];
+    for (;;) {
+        qint64 wunsch = qint64(sizeof puffer);
+        if (hoechstens >= 0)
+            wunsch = std::min(wunsch, hoechstens - qint64(bytes.size()));
+        if (wunsch <= 0)
+            break;
+        const ssize_t n = ::pread(fd, puffer, size_t(wunsch), off_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            // A file read only in part must not pass for the whole (it may be written back).
+            l.grund = qt_error_string(errno);
+            return l;
+        }
+        if (n == 0)
+            break;
+        bytes.append(puffer, qsizetype(n));
+    }
+    if (umfang.laengerAblehnen && umfang.grenze >= 0 && bytes.size() > umfang.grenze) {
+        l.status = Lesung::ZuGross;
+        return l;
+    }
+    l.status = Lesung::Gelesen;
+    l.bytes = bytes;
+    return l;
+}
+
+/// Opens for reading: a link is refused by the open itself (so it cannot be swapped in after a
+/// look), a pipe opens without waiting for a writer.
+int zumLesenOeffnen(const QByteArray &name, Lesung &l)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        l.status = fehler == ENOENT ? Lesung::Fehlt : fehler == ELOOP ? Lesung::Verweis : Lesung::Fehler;
+        if (l.status == Lesung::Fehler)
+            l.grund = qt_error_string(fehler);
+    }
+    return fd;
+}
+
+/// Access mode of a file created in `ordner`.
+mode_t neuerModus(const QString &ordner)
+{
+    // A folder whose files keep its group (setgid) is shared by the group's members: each of
+    // them may change what another one saved, everybody else may read.
+    struct stat st;
+    if (::stat(nativ(ordner).constData(), &st) == 0 && (st.st_mode & S_ISGID))
+        return 0664;
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+Fehler fehlerFuer(Fehler::Art art, const QString &pfad, const QString &grund = {})
+{
+    Fehler f;
+    f.art = art;
+    f.pfad = pfad;
+    f.grund = grund;
+    return f;
+}
+
+/// A file opened for a change, with its lock once taken.
+struct Aenderungsdatei
+{
+    QString pfad;
+    QByteArray name;
+    Deskriptor fd;
+    /// Created empty by this change, only to hold the lock.
+    bool angelegt = false;
+};
+
+std::optional<Fehler> zumAendernOeffnen(Aenderungsdatei &d)
+{
+    for (int versuch = 0;; ++versuch) {
+        d.angelegt = false;
+        int fd = ::open(d.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            d.fd.zuruecksetzen(fd);
+            struct stat st;
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                d.fd.zuruecksetzen();
+                return fehlerFuer(Fehler::KeineDatei, d.pfad);
+            }
+            return std::nullopt;
+        }
+        int fehler = errno;
+        switch (fehler) {
+        case ELOOP: return fehlerFuer(Fehler::Verweis, d.pfad);
+        case EISDIR:
+        case ENXIO: return fehlerFuer(Fehler::KeineDatei, d.pfad);
+        case EACCES:
+        case EPERM:
+        case EROFS: return fehlerFuer(Fehler::KeinRecht, d.pfad);
+        case ENOTDIR: return fehlerFuer(Fehler::OrdnerFehlt, d.pfad);
+        case ENOENT: break;
+        default: return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehler));
+        }
+        const mode_t modus = neuerModus(ordnerVon(d.pfad));
+        fd = ::open(d.name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+        if (fd >= 0) {
+            d.fd.zuruecksetzen(fd);
+            d.angelegt = true;
+            // The umask may have taken away what the shared folder's members need.
+            (void)::fchmod(fd, modus);
+            return std::nullopt;
+        }
+        fehler = errno;
+        if (fehler == EEXIST && versuch < 20)
+            continue; // another program created it just now
+        switch (fehler) {
+        case ENOENT:
+        case ENOTDIR: return fehlerFuer(Fehler::OrdnerFehlt, d.pfad);
+        case EACCES:
+        case EPERM:
+        case EROFS: return fehlerFuer(Fehler::KeinRecht, d.pfad);
+        default: return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehler));
+        }
+    }
+}
+
+bool allesSchreiben(int fd, const QByteArray &inhalt, bool ab0)
+{
+    qint64 geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const char *von = inhalt.constData() + geschrieben;
+        const size_t rest = size_t(inhalt.size() - geschrieben);
+        const ssize_t n = ab0 ? ::pwrite(fd, von, rest, off_t(geschrieben)) : ::write(fd, von, rest);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
+/// fsync; a file system that cannot sync is no failure, a network folder reporting a lost
+/// write only here is.
+bool synchronisieren(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+}
+
+std::optional<Fehler> ersetzen(const Aenderungsdatei &d, const QByteArray &inhalt)
+{
+    // Where the folder may be written: a complete new file renamed over the old one, so a crash
+    // or a full disk leaves the old file whole. It keeps the old file's mode and group.
+    QByteArray vorlage = d.name + ".XXXXXX";
+    const int neu = ::mkostemp(vorlage.data(), O_CLOEXEC);
+    if (neu >= 0) {
+        struct stat alt;
+        if (::fstat(d.fd.fd(), &alt) == 0) {
+            // Only attempted: FAT or SMB folders refuse or ignore modes and owners.
+            if (::fchown(neu, uid_t(-1), alt.st_gid) != 0) {
+                // keeps the group it was created with
+            }
+            (void)::fchmod(neu, alt.st_mode & 0777);
+        }
+        const bool ok = allesSchreiben(neu, inhalt, false) && synchronisieren(neu);
+        const int fehler = errno;
+        ::close(neu);
+        if (ok && ::rename(vorlage.constData(), d.name.constData()) == 0)
+            return std::nullopt;
+        const int fehlerUmbenennen = ok ? errno : fehler;
+        ::unlink(vorlage.constData());
+        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehlerUmbenennen));
+    }
+    const int fehler = errno;
+    if (fehler != EACCES && fehler != EPERM && fehler != EROFS)
+        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehler));
+    // Only the file may be written (the shared highscore file): rewritten whole in place and
+    // synced. Fixed-size records stay whole records even if the write is torn.
+    if (!allesSchreiben(d.fd.fd(), inhalt, true) || ::ftruncate(d.fd.fd(), off_t(inhalt.size())) != 0
+        || !synchronisieren(d.fd.fd()))
+        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(errno));
+    return std::nullopt;
+}
+
+/// Removes the files created only for their locks, unless something was written to them.
+void angelegteEntfernen(std::vector<Aenderungsdatei> &dateien)
+{
+    for (Aenderungsdatei &d : dateien) {
+        struct stat st;
+        if (d.angelegt && d.fd.fd() >= 0 && ::fstat(d.fd.fd(), &st) == 0 && st.st_size == 0
+            && nochDieDatei(d.fd.fd(), d.name))
+            ::unlink(d.name.constData());
+    }
+}
 
 } // namespace
 
 Eintragsart eintragsart(const QString &pfad)
 {
-#ifdef Q_OS_UNIX
     struct stat st;
     if (::lstat(nativ(pfad).constData(), &st) != 0)
         return Eintragsart::Fehlt;
     if (S_ISLNK(st.st_mode))
         return Eintragsart::Verweis;
     return S_ISREG(st.st_mode) ? Eintragsart::Datei : Eintragsart::Anderes;
-#else
-    const QFileInfo info(pfad);
-    if (info.isSymLink())
-        return Eintragsart::Verweis;
-    if (!info.exists())
-        return Eintragsart::Fehlt;
-    return info.isFile() ? Eintragsart::Datei : Eintragsart::Anderes;
-#endif
 }
 
-QString untauglichkeit(Eintragsart art)
+QString Fehler::text() const
 {
+    const QString datei = inAnfuehrung(QFileInfo(pfad).absoluteFilePath());
+    const QString ordner = inAnfuehrung(ordnerVon(pfad));
+    const QString kopf = beimLesen ? QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(datei)
+                                   : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(datei);
+    QString warum;
     switch (art) {
-    case Eintragsart::Verweis:
-        return QStringLiteral("ist ein symbolischer Verweis auf eine andere Datei");
-    case Eintragsart::Anderes:
-        return QStringLiteral("ist keine gewöhnliche Datei");
-    case Eintragsart::Fehlt:
-    case Eintragsart::Datei:
+    case Gesperrt:
+        warum = QStringLiteral("Sie wird gerade von einem anderen Programm benutzt. "
+                               "Bitte einen Moment warten und es dann noch einmal versuchen.");
+        break;
+    case KeinRecht:
+        warum = eintragsart(pfad) == Eintragsart::Fehlt ? QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(ordner)
+                                                        : QStringLiteral("Sie ist schreibgeschützt.");
+        break;
+    case OrdnerFehlt:
+        warum = QStringLiteral("Der Ordner %1 existiert nicht.").arg(ordner);
+        break;
+    case Verweis:
+        warum = QStringLiteral("Sie ist eine symbolische Verknüpfung. Damit keine fremde Datei überschrieben wird, "
+                               "geht Quadrimundo nicht durch eine Verknüpfung hindurch.");
+        break;
+    case KeineDatei:
+        warum = QStringLiteral("Sie ist keine gewöhnliche Datei.");
+        break;
+    case ZuGross:
+        warum = QStringLiteral("Sie ist größer als 1 MiB.");
+        break;
+    case Unlesbar:
+        warum = grund;
+        break;
+    case Unspeicherbar:
+        warum = QStringLiteral("Der Name oder der Wert ist nicht speicherbar.");
+        break;
+    case Schreibfehler:
+        warum = QStringLiteral("Fehler beim Schreiben: %1").arg(grund);
         break;
     }
-    return {};
+    return kopf + QChar(13) + warum;
 }
 
-QString untauglich(const QString &pfad)
+Fehler lesefehler(const QString &pfad, const Lesung &lesung)
 {
-    return untauglichkeit(eintragsart(pfad));
+    Fehler f;
+    f.pfad = pfad;
+    f.beimLesen = true;
+    switch (lesung.status) {
+    case Lesung::Verweis: f.art = Fehler::Verweis; break;
+    case Lesung::KeineDatei: f.art = Fehler::KeineDatei; break;
+    case Lesung::ZuGross: f.art = Fehler::ZuGross; break;
+    case Lesung::Fehlt:
+        f.art = QFileInfo(ordnerVon(pfad)).isDir() ? Fehler::Unlesbar : Fehler::OrdnerFehlt;
+        f.grund = QStringLiteral("Sie existiert nicht.");
+        break;
+    case Lesung::Gelesen:
+    case Lesung::Fehler:
+        f.art = Fehler::Unlesbar;
+        f.grund = lesung.grund;
+        break;
+    }
+    return f;
 }
 
-Lesung lesen(const QString &pfad, qint64 hoechstens)
+Lesung lesen(const QString &pfad, const Leseumfang &umfang)
 {
     Lesung l;
-#ifdef Q_OS_UNIX
-    // The link itself is refused by the open, not looked at before, so it cannot be swapped in
-    // between; a pipe opened without blocking is refused by its kind before anything is read.
-    const int fd = ::open(nativ(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int fehler = errno;
-        l.status = fehler == ENOENT ? Lesung::Fehlt : fehler == ELOOP ? Lesung::Verweis : Lesung::Fehler;
-        if (l.status == Lesung::Fehler)
-            l.grund = qt_error_string(fehler);
+    const Deskriptor fd(zumLesenOeffnen(nativ(pfad), l));
+    if (fd.fd() < 0)
         return l;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        l.status = Lesung::KeineDatei;
-        return l;
-    }
-    QFile datei;
-    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        l.grund = datei.errorString();
-        return l;
-    }
-#else
-    switch (eintragsart(pfad)) {
-    case Eintragsart::Fehlt:
-        l.status = Lesung::Fehlt;
-        return l;
-    case Eintragsart::Verweis:
-        l.status = Lesung::Verweis;
-        return l;
-    case Eintragsart::Anderes:
-        l.status = Lesung::KeineDatei;
-        return l;
-    case Eintragsart::Datei:
-        break;
-    }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        l.status = datei.exists() ? Lesung::Fehler : Lesung::Fehlt;
-        l.grund = datei.errorString();
-        return l;
-    }
-#endif
-    l.bytes = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
-    // A file read only in part must not pass for the whole (it may be written back).
-    if (datei.error() != QFileDevice::NoError) {
-        l.bytes.clear();
-        l.grund = datei.errorString();
-        return l;
-    }
-    l.status = Lesung::Gelesen;
-    return l;
+    return ausDeskriptor(fd.fd(), umfang);
 }
 
-Ersetzung ersetzen(const QString &pfad, const QByteArray &inhalt)
+QList<Lesung> lesenGesperrt(const QStringList &pfade, const Leseumfang &umfang, int wartezeitMs)
 {
-#ifdef Q_OS_UNIX
-    // Not QSaveFile: it would write to where a link planted in the meantime points, while
-    // rename() replaces the link itself.
-    const QFileInfo info(pfad);
-    QTemporaryFile neu(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!neu.open())
-        return {Ersetzung::NichtAngelegt, neu.errorString()};
-    // Only attempted: FAT or SMB folders refuse or ignore modes, and that must not stop a save.
-    (void)::fchmod(neu.handle(), neuerModus(pfad));
-    if (neu.write(inhalt) != inhalt.size() || !neu.flush())
-        return {Ersetzung::NichtGeschrieben, neu.errorString()};
-    // A network folder may report a failed write only here; no support for it is no failure.
-    if (::fsync(neu.handle()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
-        return {Ersetzung::NichtGeschrieben, qt_error_string(errno)};
-    // Asking for the name gives a file that was created unnamed its name in the folder.
-    const QByteArray neuerName = nativ(neu.fileName());
-    neu.close();
-    if (::rename(neuerName.constData(), nativ(info.absoluteFilePath()).constData()) != 0)
-        return {Ersetzung::NichtGeschrieben, qt_error_string(errno)};
-    neu.setAutoRemove(false);
-    return {};
-#else
-    // Platforms without POSIX links and modes: QSaveFile writes a new file and renames it over
-    // the old one, keeping the old file's permissions.
-    QSaveFile neu(pfad);
-    if (!neu.open(QIODevice::WriteOnly))
-        return {Ersetzung::NichtAngelegt, neu.errorString()};
-    if (neu.write(inhalt) != inhalt.size() || !neu.commit())
-        return {Ersetzung::NichtGeschrieben, neu.errorString()};
-    return {};
-#endif
+    const QDeadlineTimer frist(wartezeitMs);
+    // All locks are held until every file is read.
+    std::vector<Deskriptor> offen;
+    QList<Lesung> ergebnis;
+    for (const QString &pfad : pfade) {
+        const QByteArray name = nativ(pfad);
+        Lesung l;
+        for (int versuch = 0;; ++versuch) {
+            l = Lesung();
+            Deskriptor fd(zumLesenOeffnen(name, l));
+            if (fd.fd() < 0)
+                break;
+            struct stat st;
+            const bool datei = ::fstat(fd.fd(), &st) == 0 && S_ISREG(st.st_mode);
+            if (datei && sperren(fd.fd(), F_RDLCK, frist) == Sperrstand::Erhalten && !nochDieDatei(fd.fd(), name)
+                && versuch < 20)
+                continue;
+            l = ausDeskriptor(fd.fd(), umfang);
+            offen.push_back(std::move(fd));
+            break;
+        }
+        ergebnis.append(l);
+    }
+    return ergebnis;
 }
 
-bool sperren(QLockFile &sperre, int wartezeitMs)
+std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderung, const Leseumfang &umfang,
+                              int wartezeitMs)
 {
-#ifdef Q_OS_UNIX
-    // QLockFile removes a stale lock only when it may open it for writing, so a lock that
-    // another user's crashed program left behind would block saving for good.
-    const QByteArray name = nativ(sperre.fileName());
-    struct stat st;
-    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-        const qint64 alterMs = (QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime)) * 1000;
-        if (qAbs(alterMs) > sperre.staleLockTime())
-            ::unlink(name.constData());
+    std::vector<Aenderungsdatei> dateien(std::size_t(pfade.size()));
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        dateien[i].pfad = pfade[qsizetype(i)];
+        dateien[i].name = nativ(dateien[i].pfad);
+        // A planted link or pipe is refused at once, before any waiting for a lock.
+        switch (eintragsart(dateien[i].pfad)) {
+        case Eintragsart::Verweis: return fehlerFuer(Fehler::Verweis, dateien[i].pfad);
+        case Eintragsart::Anderes: return fehlerFuer(Fehler::KeineDatei, dateien[i].pfad);
+        case Eintragsart::Fehlt:
+        case Eintragsart::Datei: break;
+        }
     }
-#endif
-    return sperre.tryLock(wartezeitMs);
+
+    const QDeadlineTimer frist(wartezeitMs);
+    for (Aenderungsdatei &d : dateien) {
+        for (;;) {
+            if (auto f = zumAendernOeffnen(d)) {
+                angelegteEntfernen(dateien);
+                return f;
+            }
+            if (sperren(d.fd.fd(), F_WRLCK, frist) == Sperrstand::Besetzt) {
+                angelegteEntfernen(dateien);
+                return fehlerFuer(Fehler::Gesperrt, d.pfad);
+            }
+            if (nochDieDatei(d.fd.fd(), d.name))
+                break;
+            d.fd.zuruecksetzen();
+        }
+    }
+
+    QList<Lesung> gelesen;
+    for (const Aenderungsdatei &d : dateien) {
+        Lesung l;
+        if (d.angelegt)
+            l.status = Lesung::Fehlt;
+        else
+            l = ausDeskriptor(d.fd.fd(), umfang);
+        gelesen.append(l);
+    }
+    QList<std::optional<QByteArray>> neu(gelesen.size());
+    if (!aenderung(gelesen, neu)) {
+        angelegteEntfernen(dateien);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        const std::optional<QByteArray> &inhalt = neu[qsizetype(i)];
+        if (!inhalt)
+            continue;
+        if (auto f = ersetzen(dateien[i], *inhalt)) {
+            angelegteEntfernen(dateien);
+            return f;
+        }
+        dateien[i].angelegt = false;
+    }
+    angelegteEntfernen(dateien);
+    return std::nullopt;
+}
+
+bool ordnerBeschreibbar(const QString &ordner)
+{
+    return ::faccessat(AT_FDCWD, nativ(ordner).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace Dateizugriff

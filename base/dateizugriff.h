@@ -1,15 +1,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-class QLockFile;
+#include <functional>
+#include <optional>
 
-/// Safe access to files in a folder that every user of the PC may write (the machine-wide
-/// system folder of a classroom PC). Anyone can put a symbolic link there under the name of
-/// one of our files, pointing at another user's file, or a named pipe that would make the
-/// program hang. Neither is ever read, written or locked through.
+/// Safe access to the files that several programs share: the settings, the password records
+/// and the highscore file, in the machine-wide system folder of a classroom PC or on a network
+/// folder. Nothing is read, written or locked through a symbolic link (it could point at
+/// another user's file), and a named pipe under one of our names never makes the program hang.
+///
+/// Every change is one locked read–change–replace (`aendern`). The lock is a kernel record
+/// lock on the data file itself: the kernel drops it when its holder dies, it reaches other
+/// PCs through network folders that support locks, and it is never broken because of its age
+/// or a clock. No lock file is needed beside it, so a user who may write a file but not its
+/// folder (pupils and the shared highscore file) can save too.
 namespace Dateizugriff {
+
+/// How long a change waits for another program's lock, in milliseconds.
+constexpr int Wartezeit_ms = 5000;
+/// Settings and password files larger than this (bytes) are not read.
+constexpr qint64 Hoechstgroesse = 1024 * 1024;
 
 /// What a folder entry itself is (a symbolic link is not followed).
 enum class Eintragsart {
@@ -22,23 +36,28 @@ enum class Eintragsart {
 /// The kind of the entry `pfad`.
 Eintragsart eintragsart(const QString &pfad);
 
-/// The rest of a German sentence about an entry of that kind that must not be used:
-/// "ist ein symbolischer Verweis auf eine andere Datei" or "ist keine gewöhnliche Datei";
-/// empty for a plain file or a missing one.
-QString untauglichkeit(Eintragsart art);
+/// How much of a file is read.
+struct Leseumfang
+{
+    /// At most this many bytes; all when negative.
+    qint64 grenze = -1;
+    /// A longer file is refused (`Lesung::ZuGross`) rather than read in part.
+    bool laengerAblehnen = false;
 
-/// `untauglichkeit` of the entry `pfad`: empty when it may be used.
-QString untauglich(const QString &pfad);
+    /// Settings and password files: up to `Hoechstgroesse`, a longer one not at all.
+    static Leseumfang begrenzt() { return {Hoechstgroesse, true}; }
+};
 
-/// The outcome of `lesen`.
+/// The outcome of reading a file.
 struct Lesung
 {
     enum Status {
-        Gelesen,    ///< `bytes` holds the file
+        Gelesen,    ///< `bytes` holds the file (or its first `grenze` bytes)
         Fehlt,      ///< there is no such file (the folder exists or not)
         Verweis,    ///< the name is a symbolic link; it was not followed
-        KeineDatei, ///< the name is a folder, a pipe or the like; it was not opened or not read
-        Fehler,     ///< the file exists but cannot be opened; `grund` says why
+        KeineDatei, ///< the name is a folder, a pipe or the like; it was not read
+        ZuGross,    ///< longer than the limit; not read
+        Fehler,     ///< the file exists but cannot be read; `grund` says why
     };
     Status status = Fehler;
     QByteArray bytes;
@@ -46,38 +65,61 @@ struct Lesung
     QString grund;
 };
 
-/// Reads the file `pfad`, at most `hoechstens` bytes (all when negative), without following a
-/// symbolic link and without waiting for a pipe's writer.
-Lesung lesen(const QString &pfad, qint64 hoechstens = -1);
-
-/// The outcome of `ersetzen`.
-struct Ersetzung
+/// Why a file could not be read or changed, with the German message for the user.
+struct Fehler
 {
-    enum Status {
-        Ersetzt,          ///< the file holds the new content
-        NichtAngelegt,    ///< the new file beside the old one could not be created
-        NichtGeschrieben, ///< writing, syncing or renaming the new file failed
+    enum Art {
+        Gesperrt,      ///< another program held the lock for the whole wait
+        KeinRecht,     ///< this user may not write the file or create it in its folder
+        OrdnerFehlt,   ///< the folder does not exist
+        Verweis,       ///< the name is a symbolic link
+        KeineDatei,    ///< the name is a folder, a pipe or the like
+        ZuGross,       ///< the file is longer than it may be
+        Unlesbar,      ///< the file cannot be read (`grund`)
+        Unspeicherbar, ///< the change cannot be stored in the file's format
+        Schreibfehler, ///< creating, writing, syncing or renaming failed (`grund`)
     };
-    Status status = Ersetzt;
-    /// The system's reason when not `Ersetzt`.
+    Art art = Schreibfehler;
+    /// The file concerned.
+    QString pfad;
+    /// The system's reason, for `Unlesbar` and `Schreibfehler`.
     QString grund;
+    /// Whether reading (not writing) failed.
+    bool beimLesen = false;
 
-    bool ok() const { return status == Ersetzt; }
+    /// The message: "Die Datei „…“ konnte nicht geschrieben werden." (or "… gelesen …"), a line
+    /// break and the reason.
+    QString text() const;
 };
 
-/// Replaces the file `pfad` by `inhalt`: a complete new file beside it, synced, then renamed
-/// over the old one, so a crash or a full disk leaves the old file whole, never a part of it,
-/// and no temporary file behind. The new file keeps the old file's access mode (a new one gets
-/// the usual mode for new files) and becomes writable for everybody when the folder is, so
-/// the next user of a shared folder can save too. The caller checks `untauglich` first;
-/// a link planted in the meantime is replaced by the rename, not written through.
-Ersetzung ersetzen(const QString &pfad, const QByteArray &inhalt);
+/// The `Fehler` of a reading that did not give the file (`Fehlt` included).
+Fehler lesefehler(const QString &pfad, const Lesung &lesung);
 
-/// Takes `sperre`, waiting up to `wartezeitMs` milliseconds. A lock file older than the lock's
-/// stale time is removed first, also when another user's crashed program left it behind
-/// (which QLockFile itself may not remove): a lock is held for a moment only. The caller
-/// checks `untauglich` of the lock file first. False when the lock is held by another program
-/// (`sperre.error()` is then `LockFailedError`) or cannot be created.
-bool sperren(QLockFile &sperre, int wartezeitMs);
+/// Reads the file `pfad` without following a symbolic link and without waiting for a pipe's
+/// writer. No lock: for files that are only ever replaced whole.
+Lesung lesen(const QString &pfad, const Leseumfang &umfang = {});
+
+/// Reads the files `pfade` under shared locks, so that files `aendern` changes together are
+/// seen together: all before or all after a change. A file whose lock is not granted within
+/// `wartezeitMs` is read as it is.
+QList<Lesung> lesenGesperrt(const QStringList &pfade, const Leseumfang &umfang = {},
+                            int wartezeitMs = Wartezeit_ms);
+
+/// The change of `aendern`: gets the files as read under the lock, in the order of `pfade`,
+/// and sets `neu[i]` to the new content of the files it changes. False: nothing is written.
+using Aenderung = std::function<bool(const QList<Lesung> &gelesen, QList<std::optional<QByteArray>> &neu)>;
+
+/// Changes the files `pfade` together: takes an exclusive lock on each (in this order, waiting
+/// at most `wartezeitMs` in all), reads them, lets `aenderung` decide, writes the changed ones
+/// and releases the locks. A file that is missing is created empty to hold its lock (and
+/// removed again when nothing is written to it). Each changed file is replaced by a complete
+/// new one renamed over it where the folder may be written, else rewritten whole in place and
+/// synced. Nothing at all is written when one of the files may not be written, is a link or no
+/// plain file, or cannot be locked. Nothing when done (also when `aenderung` declined).
+std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderung, const Leseumfang &umfang = {},
+                              int wartezeitMs = Wartezeit_ms);
+
+/// Whether this user may create and replace files in the folder `ordner`.
+bool ordnerBeschreibbar(const QString &ordner);
 
 } // namespace Dateizugriff

@@ -4,7 +4,6 @@
 #include "score/punkte.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
 #include <cstring>
@@ -17,34 +16,25 @@ constexpr int Code_Datei_nicht_gefunden = 2;
 constexpr int Code_Verzeichnis_nicht_gefunden = 3;
 constexpr int Code_Zugriff_verweigert = 5;
 
-QString inAnfuehrung(const QString &text)
-{
-    return QStringLiteral("\u201E%1\u201C").arg(text);
-}
+/// The first 5670 bytes count; a longer file is read that far.
+const Dateizugriff::Leseumfang Umfang{Highscore_Dateigroesse, false};
 
-QString absolut(const QString &pfad)
+/// The records of a reading, or why they could not be read. A symlink or anything else that
+/// is no plain file fails with code 5.
+std::optional<Lesefehler> auswerten(const QString &pfad, const Dateizugriff::Lesung &l, Highscoreeintraege &daten)
 {
-    return QFileInfo(pfad).absoluteFilePath();
-}
-
-// The file may lie in a folder every user of the PC can write to, where anyone can plant a
-// symlink under its name pointing at a file of someone else, or a pipe that would hang us.
-// Why the file or its lock file `pfad` must not be used; empty when it may.
-QString untauglichkeitsgrund(const QString &pfad)
-{
-    switch (Dateizugriff::eintragsart(pfad)) {
-    case Dateizugriff::Eintragsart::Verweis:
-        return QStringLiteral("%1 ist eine symbolische Verknüpfung. Damit keine fremde Datei überschrieben wird, "
-                              "schreibt Quadrimundo nicht durch eine Verknüpfung hindurch.")
-            .arg(inAnfuehrung(absolut(pfad)));
-    case Dateizugriff::Eintragsart::Anderes:
-        return QStringLiteral("%1 %2.").arg(inAnfuehrung(absolut(pfad)),
-                                            Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Anderes));
-    case Dateizugriff::Eintragsart::Fehlt:
-    case Dateizugriff::Eintragsart::Datei:
-        break;
+    if (l.status != Dateizugriff::Lesung::Gelesen) {
+        int code = Code_Zugriff_verweigert;
+        if (!QFileInfo(QFileInfo(pfad).absolutePath()).isDir())
+            code = Code_Verzeichnis_nicht_gefunden;
+        else if (l.status == Dateizugriff::Lesung::Fehlt)
+            code = Code_Datei_nicht_gefunden;
+        return Lesefehler{Lesefehler::Reset, code};
     }
-    return {};
+    if (l.bytes.size() != Highscore_Dateigroesse)
+        return Lesefehler{Lesefehler::BlockRead, Code_Lesefehler};
+    daten = highscoreeintraegeAus(l.bytes);
+    return std::nullopt;
 }
 
 } // namespace
@@ -177,26 +167,13 @@ Highscoredatei::Highscoredatei(QString pfad, int sperrwartezeitMs)
 
 std::optional<Lesefehler> Highscoredatei::lesen(Highscoreeintraege &daten) const
 {
-    // Not through a symlink (another user's file would end up in ours), and without blocking
-    // on a pipe planted under the file's name. A longer file counts by its first records only.
-    const Dateizugriff::Lesung l = Dateizugriff::lesen(m_pfad, Highscore_Dateigroesse);
-    if (l.status != Dateizugriff::Lesung::Gelesen) {
-        int code = Code_Zugriff_verweigert;
-        if (!QFileInfo(QFileInfo(m_pfad).absolutePath()).isDir())
-            code = Code_Verzeichnis_nicht_gefunden;
-        else if (l.status == Dateizugriff::Lesung::Fehlt)
-            code = Code_Datei_nicht_gefunden;
-        return Lesefehler{Lesefehler::Reset, code};
-    }
-    if (l.bytes.size() != Highscore_Dateigroesse)
-        return Lesefehler{Lesefehler::BlockRead, Code_Lesefehler};
-    daten = highscoreeintraegeAus(l.bytes);
-    return std::nullopt;
+    // Under a shared lock: a program that rewrites the file in place is never seen halfway.
+    return auswerten(m_pfad, Dateizugriff::lesenGesperrt({m_pfad}, Umfang, m_sperrwartezeitMs).constFirst(), daten);
 }
 
 Dateiergebnis Highscoredatei::leeren()
 {
-    return unterSperre([](Dateiergebnis &r) {
+    return unterSperre([](const std::optional<Lesefehler> &, Dateiergebnis &r) {
         r.daten = leereHighscoreeintraege();
         return true;
     });
@@ -206,24 +183,26 @@ Dateiergebnis Highscoredatei::erneuernWennUnbrauchbar()
 {
     // Another program may have repaired the file (and already saved entries into it) while
     // this one was reporting the damage: such a file is kept.
-    return unterSperre([this](Dateiergebnis &r) {
-        r.lesefehler = lesen(r.daten);
-        if (!r.lesefehler)
+    return unterSperre([](const std::optional<Lesefehler> &fehler, Dateiergebnis &r) {
+        r.lesefehler = fehler;
+        if (!fehler)
             return false;
         r.daten = leereHighscoreeintraege();
         return true;
     });
 }
 
-Dateiergebnis Highscoredatei::eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte)
+Dateiergebnis Highscoredatei::eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte,
+                                        const Highscoreeintraege &bisher)
 {
-    return unterSperre([&](Dateiergebnis &r) {
-        r.lesefehler = lesen(r.daten);
-        if (r.lesefehler)
-            r.daten = leereHighscoreeintraege();
+    return unterSperre([&](const std::optional<Lesefehler> &fehler, Dateiergebnis &r) {
+        // A file gone or damaged since the evaluation: the entries read then are kept.
+        r.lesefehler = fehler;
+        if (fehler)
+            r.daten = bisher;
         r.Platz = platzFinden(r.daten, platzindex, punkte);
         if (r.Platz > 3)
-            return r.lesefehler.has_value();
+            return fehler.has_value();
         ::eintragen(r.daten, platzindex, r.Platz, neu);
         return true;
     });
@@ -233,77 +212,24 @@ template<typename Aenderung>
 Dateiergebnis Highscoredatei::unterSperre(Aenderung aenderung)
 {
     Dateiergebnis r;
-    const QString sperrpfad = m_pfad + QStringLiteral(".lock");
-    for (const QString &p : {m_pfad, sperrpfad}) {
-        if (const QString grund = untauglichkeitsgrund(p); !grund.isEmpty()) {
-            r.status = Dateiergebnis::Schreibfehler;
-            r.meldung = QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-                            .arg(inAnfuehrung(absolut(m_pfad)), grund);
-            return r;
-        }
-    }
-    QLockFile sperre(sperrpfad);
-    if (!Dateizugriff::sperren(sperre, m_sperrwartezeitMs)) {
-        if (sperre.error() == QLockFile::LockFailedError) {
-            r.status = Dateiergebnis::Gesperrt;
-            r.meldung = QStringLiteral("Die Highscoredatei %1 wird gerade von einem anderen Programm benutzt.\r"
-                                       "Bitte einen Moment warten und es dann noch einmal versuchen.")
-                            .arg(inAnfuehrung(absolut(m_pfad)));
-        } else {
-            r.status = Dateiergebnis::Schreibfehler;
-            QString grund = grundFuerOrdner();
-            if (grund.isEmpty())
-                grund = QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden.")
-                            .arg(inAnfuehrung(absolut(sperrpfad)));
-            r.meldung = QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-                            .arg(inAnfuehrung(absolut(m_pfad)), grund);
-        }
-        lesen(r.daten);
+    bool geaendert = false;
+    const auto fehler = Dateizugriff::aendern(
+        {m_pfad},
+        [&](const QList<Dateizugriff::Lesung> &gelesen, QList<std::optional<QByteArray>> &neu) {
+            const std::optional<Lesefehler> lesefehler = auswerten(m_pfad, gelesen.constFirst(), r.daten);
+            geaendert = aenderung(lesefehler, r);
+            if (geaendert)
+                neu[0] = highscoreBytes(r.daten);
+            return geaendert;
+        },
+        Umfang, m_sperrwartezeitMs);
+    if (fehler) {
+        r.status = fehler->art == Dateizugriff::Fehler::Gesperrt ? Dateiergebnis::Gesperrt : Dateiergebnis::Schreibfehler;
+        r.fehler = fehler;
+        // What the file still holds.
+        auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), r.daten);
         return r;
     }
-    if (!aenderung(r)) {
-        r.status = Dateiergebnis::Unveraendert;
-        return r;
-    }
-    r.meldung = schreiben(r.daten);
-    r.status = r.meldung.isEmpty() ? Dateiergebnis::Geschrieben : Dateiergebnis::Schreibfehler;
-    if (!r.ok())
-        lesen(r.daten); // what the file still holds
+    r.status = geaendert ? Dateiergebnis::Geschrieben : Dateiergebnis::Unveraendert;
     return r;
-}
-
-QString Highscoredatei::schreiben(const Highscoreeintraege &daten) const
-{
-    const QFileInfo info(m_pfad);
-    QString grund = untauglichkeitsgrund(m_pfad);
-    if (grund.isEmpty() && info.exists() && !info.isWritable())
-        grund = QStringLiteral("Die Datei ist schreibgeschützt.");
-    if (grund.isEmpty()) {
-        // A full disk or a lost network folder leaves the old file whole.
-        const Dateizugriff::Ersetzung e = Dateizugriff::ersetzen(m_pfad, highscoreBytes(daten));
-        switch (e.status) {
-        case Dateizugriff::Ersetzung::Ersetzt:
-            return {};
-        case Dateizugriff::Ersetzung::NichtAngelegt:
-            grund = grundFuerOrdner();
-            if (grund.isEmpty())
-                grund = QStringLiteral("Die Datei kann nicht angelegt werden: %1").arg(e.grund);
-            break;
-        case Dateizugriff::Ersetzung::NichtGeschrieben:
-            grund = QStringLiteral("Fehler beim Schreiben: %1").arg(e.grund);
-            break;
-        }
-    }
-    return QStringLiteral("Die Highscoredatei %1 konnte nicht geschrieben werden.\r%2")
-        .arg(inAnfuehrung(info.absoluteFilePath()), grund);
-}
-
-QString Highscoredatei::grundFuerOrdner() const
-{
-    const QFileInfo ordner(QFileInfo(m_pfad).absolutePath());
-    if (!ordner.isDir())
-        return QStringLiteral("Der Ordner %1 existiert nicht.").arg(inAnfuehrung(ordner.absoluteFilePath()));
-    if (!ordner.isWritable())
-        return QStringLiteral("Der Ordner %1 ist schreibgeschützt.").arg(inAnfuehrung(ordner.absoluteFilePath()));
-    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/dateizugriff.h"
 #include "score/highscorezustand.h"
 
 #include <QByteArray>
@@ -56,13 +57,13 @@ struct Dateiergebnis
         Geschrieben,       ///< the file holds `daten`
         Unveraendert,      ///< nothing needed writing (file usable, or entry reached no place)
         Gesperrt,          ///< another program held the file too long; nothing written
-        Schreibfehler,     ///< creating or writing failed, or the file or its lock file is a
-                           ///< symlink or no regular file; the old file is left whole
+        Schreibfehler,     ///< creating or writing failed, or the file is a symlink or no
+                           ///< regular file; the old file is left whole
     };
     Status status = Unveraendert;
-    /// German message naming the file and the reason, for `Gesperrt` and `Schreibfehler`.
-    QString meldung;
-    /// Set when re-reading under the lock found the file unusable (it is then taken as empty).
+    /// Why nothing was written, for `Gesperrt` and `Schreibfehler`.
+    std::optional<Dateizugriff::Fehler> fehler;
+    /// Set when re-reading under the lock found the file unusable.
     std::optional<Lesefehler> lesefehler;
     /// The records as they are now in the file (or as they were meant to be written).
     Highscoreeintraege daten = leereHighscoreeintraege();
@@ -70,20 +71,19 @@ struct Dateiergebnis
     int Platz = 4;
 
     bool ok() const { return status == Geschrieben || status == Unveraendert; }
+    /// The German message naming the file and the reason; empty when ok.
+    QString meldung() const { return fehler ? fehler->text() : QString(); }
 };
 
 /// The highscore file at one path: 210 records of 27 bytes, nothing else.
-/// Every change takes a lock file beside it ("<file>.lock"), re-reads under the lock and
-/// replaces the file whole, so programs sharing the file (a network folder in a classroom)
-/// lose none of each other's entries and nobody ever sees a half-written file.
-/// Neither the file nor its lock file is used through a symlink, nor when it is a pipe or other
-/// non-file: the folder may be writable by every user of the PC, and a planted link would make
-/// one user overwrite another's file, a planted pipe would make the program hang.
-/// A lock file left behind by a crashed program blocks only until it is stale.
+/// Every change locks the file itself, re-reads it under the lock and writes it whole, so
+/// programs sharing the file (pupils of one PC, or a network folder in a classroom) lose none
+/// of each other's entries. Pupils who may write the shared file but not its folder save in
+/// place; nothing else is ever created beside it (see `Dateizugriff::aendern`).
 class Highscoredatei
 {
 public:
-    explicit Highscoredatei(QString pfad, int sperrwartezeitMs = 5000);
+    explicit Highscoredatei(QString pfad, int sperrwartezeitMs = Dateizugriff::Wartezeit_ms);
 
     const QString &pfad() const { return m_pfad; }
 
@@ -98,15 +98,15 @@ public:
     Dateiergebnis erneuernWennUnbrauchbar();
 
     /// Re-reads the file, places `neu` with score `punkte` among the records `platzindex`
-    /// by the usual rules and writes the file when it reached a place. An unusable file is
-    /// taken as empty (and reported in `lesefehler`).
-    Dateiergebnis eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte);
+    /// by the usual rules and writes the file when it reached a place. A file that is missing
+    /// or unusable by now is rebuilt from `bisher`, the records read when the run was
+    /// evaluated (and reported in `lesefehler`).
+    Dateiergebnis eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte,
+                            const Highscoreeintraege &bisher = leereHighscoreeintraege());
 
 private:
     template<typename Aenderung>
     Dateiergebnis unterSperre(Aenderung aenderung);
-    QString schreiben(const Highscoreeintraege &daten) const;
-    QString grundFuerOrdner() const;
 
     QString m_pfad;
     int m_sperrwartezeitMs;

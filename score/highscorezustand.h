@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/dateizugriff.h"
+
 #include <QString>
 
 #include <array>
@@ -47,6 +49,6 @@ struct Highscorezustand
     int Platz = 4;
     /// Record numbers (1..210) of places 1, 2, 3 of the last evaluated run's class.
     std::array<int, 3> Platzindex{{1, 2, 3}};
-    /// How long saving waits for another program that holds the file, milliseconds.
-    int Sperrwartezeit_ms = 5000;
+    /// How long reading and saving wait for another program that holds the file, milliseconds.
+    int Sperrwartezeit_ms = Dateizugriff::Wartezeit_ms;
 };

@@ -58,10 +58,20 @@ std::optional<QString> Einstellungsspeicher::liesText(const QString &name) const
         if (gleichOhneGrossKleinAZ(kodieren(it->first, true), kodieren(name, true)))
             return it->second;
     }
-    const auto roh = m_datei.wert(QByteArray(Schluessel), kodieren(name, true));
+    return wertIn(m_datei, name);
+}
+
+std::optional<QString> Einstellungsspeicher::wertIn(const IniDatei &datei, const QString &name)
+{
+    const auto roh = datei.wert(QByteArray(Schluessel), kodieren(name, true));
     if (!roh)
         return std::nullopt;
     return dekodieren(*roh);
+}
+
+bool Einstellungsspeicher::setzeIn(IniDatei &datei, const QString &name, const QString &wert)
+{
+    return datei.setzen(QByteArray(Schluessel), kodieren(name, true), kodieren(wert, false));
 }
 
 bool Einstellungsspeicher::liesGanzzahl(const QString &name, qint32 &wert) const
@@ -110,7 +120,7 @@ bool Einstellungsspeicher::schliessen(QString *fehler)
         m_pfad,
         [&](IniDatei &datei) {
             for (const auto &[name, wert] : std::as_const(m_ausstehend)) {
-                if (!datei.setzen(QByteArray(Schluessel), kodieren(name, true), kodieren(wert, false)))
+                if (!setzeIn(datei, name, wert))
                     return false;
             }
             geschrieben = datei;

@@ -19,7 +19,8 @@ public:
     static constexpr const char *Dateiname = "Einstellungen.ini";
     static constexpr const char *Schluessel = "Software\\Quadrimundo";
 
-    /// Opens the key: reads the file once. A missing file is an empty key.
+    /// Opens the key: reads the file once. A missing file is an empty key; a file that cannot
+    /// be read (or is larger than 1 MiB) is an empty key with `lesefehler`.
     explicit Einstellungsspeicher(const QString &systemordner);
 
     /// German reason when the file exists but could not be read (the key then looks empty).
@@ -42,6 +43,11 @@ public:
     /// Writes the collected values (re-reading the file under a lock, so values written by
     /// others meanwhile stay). False with a German reason in `fehler` when that fails.
     bool schliessen(QString *fehler = nullptr);
+
+    /// A value of the key in the bytes of a store file; nothing when missing.
+    static std::optional<QString> wertIn(const IniDatei &datei, const QString &name);
+    /// Sets a value of the key in the bytes of a store file.
+    static bool setzeIn(IniDatei &datei, const QString &name, const QString &wert);
 
     /// The escaping of names and texts (public for the tests of the file format).
     static QByteArray kodieren(const QString &text, bool alsName);

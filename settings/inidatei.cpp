@@ -2,9 +2,6 @@
 
 #include "base/dateizugriff.h"
 
-#include <QDir>
-#include <QLockFile>
-
 namespace {
 
 bool istLeer(char c)
@@ -43,12 +40,6 @@ bool ohneZeilenbruch(const QByteArray &b)
 bool ohneRandleer(const QByteArray &b)
 {
     return b.isEmpty() || (!istLeer(b.front()) && !istLeer(b.back()));
-}
-
-/// The reason sentence about the file itself ("Sie ist ...").
-QString satz(const QString &untauglichkeit)
-{
-    return QStringLiteral("Sie %1.").arg(untauglichkeit);
 }
 
 } // namespace
@@ -169,73 +160,57 @@ bool IniDatei::setzen(const QByteArray &abschnitt, const QByteArray &schluessel,
     return true;
 }
 
-bool IniDatei::rohLaden(const QString &pfad, IniDatei &ziel, QString &grund)
+std::optional<Dateizugriff::Fehler> IniDatei::ausLesung(const QString &pfad, const Dateizugriff::Lesung &lesung,
+                                                       IniDatei &ziel)
 {
-    // The files live in a folder that every user of a classroom PC may write.
-    const Dateizugriff::Lesung l = Dateizugriff::lesen(pfad);
-    switch (l.status) {
+    switch (lesung.status) {
     case Dateizugriff::Lesung::Gelesen:
-        ziel = ausBytes(l.bytes);
-        return true;
+        ziel = ausBytes(lesung.bytes);
+        return std::nullopt;
     case Dateizugriff::Lesung::Fehlt:
         ziel = IniDatei();
-        return true;
+        return std::nullopt;
     case Dateizugriff::Lesung::Verweis:
-        grund = satz(Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Verweis));
-        return false;
     case Dateizugriff::Lesung::KeineDatei:
-        grund = satz(Dateizugriff::untauglichkeit(Dateizugriff::Eintragsart::Anderes));
-        return false;
+    case Dateizugriff::Lesung::ZuGross:
     case Dateizugriff::Lesung::Fehler:
         break;
     }
-    grund = l.grund;
-    return false;
+    return Dateizugriff::lesefehler(pfad, lesung);
 }
 
 bool IniDatei::laden(const QString &pfad, IniDatei &ziel, QString *fehler)
 {
-    QString grund;
-    if (rohLaden(pfad, ziel, grund))
-        return true;
-    if (fehler)
-        *fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                      .arg(QDir::toNativeSeparators(pfad), grund);
-    return false;
+    const auto f = ausLesung(pfad, Dateizugriff::lesenGesperrt({pfad}, Dateizugriff::Leseumfang::begrenzt()).constFirst(),
+                             ziel);
+    if (f && fehler)
+        *fehler = f->text();
+    return !f;
 }
 
 bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern, QString *fehler)
 {
-    const auto gescheitert = [&](const QString &grund) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                          .arg(QDir::toNativeSeparators(pfad), grund);
-        return false;
-    };
-
-    // Nothing is written through a link or into anything but a plain file, the lock included.
-    if (const QString warum = Dateizugriff::untauglich(pfad); !warum.isEmpty())
-        return gescheitert(satz(warum));
-    const QString sperrpfad = pfad + QStringLiteral(".lock");
-    if (const QString warum = Dateizugriff::untauglich(sperrpfad); !warum.isEmpty())
-        return gescheitert(QStringLiteral("Die Sperrdatei \"%1\" %2.").arg(QDir::toNativeSeparators(sperrpfad), warum));
-
-    // Several programs (or several pupils' sessions) may write the same file.
-    QLockFile sperre(sperrpfad);
-    if (!Dateizugriff::sperren(sperre, 3000))
-        return gescheitert(sperre.error() == QLockFile::LockFailedError
-                               ? QStringLiteral("Sie ist von einem anderen Programm gesperrt.")
-                               : QStringLiteral("Die Sperrdatei kann nicht angelegt werden."));
-
-    IniDatei datei;
-    QString grund;
-    if (!rohLaden(pfad, datei, grund))
-        return gescheitert(grund);
-    if (!aendern(datei))
-        return gescheitert(QStringLiteral("Der Name oder der Wert ist nicht speicherbar."));
-    if (const Dateizugriff::Ersetzung e = Dateizugriff::ersetzen(pfad, datei.bytes()); !e.ok())
-        return gescheitert(e.grund);
-    return true;
+    std::optional<Dateizugriff::Fehler> abgelehnt;
+    auto f = Dateizugriff::aendern(
+        {pfad},
+        [&](const QList<Dateizugriff::Lesung> &gelesen, QList<std::optional<QByteArray>> &neu) {
+            IniDatei datei;
+            abgelehnt = ausLesung(pfad, gelesen.constFirst(), datei);
+            if (abgelehnt)
+                return false;
+            if (!aendern(datei)) {
+                abgelehnt = Dateizugriff::Fehler{Dateizugriff::Fehler::Unspeicherbar, pfad, {}, false};
+                return false;
+            }
+            neu[0] = datei.bytes();
+            return true;
+        },
+        Dateizugriff::Leseumfang::begrenzt());
+    if (!f)
+        f = abgelehnt;
+    if (f && fehler)
+        *fehler = f->text();
+    return !f;
 }
 
 bool IniDatei::wertSchreiben(const QString &pfad, const QByteArray &abschnitt, const QByteArray &schluessel,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/dateizugriff.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
@@ -34,14 +36,18 @@ public:
     static bool wertZulaessig(const QByteArray &wert);
 
     /// Reads a file; a missing file is an empty one. False with a German reason in `fehler`
-    /// when the file exists but cannot be read, or is a symbolic link or no plain file.
+    /// when the file exists but cannot be read, is larger than 1 MiB, or is a symbolic link or
+    /// no plain file.
     static bool laden(const QString &pfad, IniDatei &ziel, QString *fehler = nullptr);
 
-    /// Changes the file on disk: under a lock file beside it, re-reads it, lets `aendern`
-    /// change it and replaces it whole (a new file renamed over the old one). False with a
-    /// German reason in `fehler`, and nothing written, when it cannot be read, locked or
-    /// written, when it or its lock file is a symbolic link or no plain file, or when
-    /// `aendern` returns false.
+    /// The file of a reading (a missing file is an empty one), or why there is none.
+    static std::optional<Dateizugriff::Fehler> ausLesung(const QString &pfad, const Dateizugriff::Lesung &lesung,
+                                                         IniDatei &ziel);
+
+    /// Changes the file on disk in one locked read–change–replace (`Dateizugriff::aendern`):
+    /// re-reads it, lets `aendern` change it and writes it whole. False with a German reason
+    /// in `fehler`, and nothing written, when it cannot be read, locked or written, when it is
+    /// a symbolic link or no plain file, or when `aendern` returns false.
     static bool aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern,
                         QString *fehler = nullptr);
 
@@ -50,8 +56,6 @@ public:
                               const QByteArray &wert, QString *fehler = nullptr);
 
 private:
-    /// `laden` with the system's bare reason.
-    static bool rohLaden(const QString &pfad, IniDatei &ziel, QString &grund);
     /// Index of the header line of the section, or -1.
     int abschnittsZeile(const QByteArray &abschnitt) const;
     /// Index of the key line within the section starting at `kopf`, or -1.

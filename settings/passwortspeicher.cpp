@@ -1,5 +1,6 @@
 #include "settings/passwortspeicher.h"
 
+#include "base/dateizugriff.h"
 #include "settings/code.h"
 #include "settings/einstellungsspeicher.h"
 #include "settings/inidatei.h"
@@ -26,38 +27,69 @@ int passwortSchluessel(Passwortort ort)
     return 0;
 }
 
-Passwortladung LoadPass(Passwortablage &ablage)
+namespace {
+
+constexpr Passwortort Orte[] = {Passwortort::Registry, Passwortort::WinIni, Passwortort::QuadrimundoIni};
+
+struct Mehrheit
 {
-    const auto entschluesselt = [&ablage](Passwortort ort) {
-        return QString::fromLatin1(Code::D(ablage.lesen(ort), passwortSchluessel(ort)));
+    QString passwort;
+    bool einig = true;
+};
+
+/// Majority of the decoded texts (exact comparison); with three different ones, empty.
+Mehrheit mehrheit(const Passworttexte &texte)
+{
+    const auto entschluesselt = [&texte](Passwortort ort) {
+        return QString::fromLatin1(Code::D(texte[std::size_t(ort)], passwortSchluessel(ort)));
     };
     const QString r = entschluesselt(Passwortort::Registry);
     const QString w = entschluesselt(Passwortort::WinIni);
     const QString i = entschluesselt(Passwortort::QuadrimundoIni);
-
-    Passwortladung ergebnis;
-    if (r == w && w == i) {
-        ergebnis.passwort = r;
-        return ergebnis;
-    }
+    if (r == w && w == i)
+        return {r, true};
     if (r == w)
-        ergebnis.passwort = r;
-    else if (w == i)
-        ergebnis.passwort = w;
-    else if (r == i)
-        ergebnis.passwort = r;
-    ergebnis.manipuliert = true;
-    ergebnis.reparaturGescheitert = !SavePass(ablage, ergebnis.passwort);
+        return {r, false};
+    if (w == i)
+        return {w, false};
+    if (r == i)
+        return {r, false};
+    return {QString(), false};
+}
+
+Passworttexte verschluesselt(const QString &p)
+{
+    const QByteArray roh = p.toLatin1();
+    Passworttexte texte;
+    for (Passwortort ort : Orte)
+        texte[std::size_t(ort)] = Code::T(roh, passwortSchluessel(ort));
+    return texte;
+}
+
+} // namespace
+
+Passwortladung LoadPass(Passwortablage &ablage)
+{
+    Mehrheit m = mehrheit(ablage.lesen());
+    Passwortladung ergebnis;
+    ergebnis.passwort = m.passwort;
+    if (m.einig)
+        return ergebnis;
+    const bool ok = ablage.aendern([&m](const Passworttexte &jetzt) -> std::optional<Passworttexte> {
+        m = mehrheit(jetzt);
+        if (m.einig)
+            return std::nullopt;
+        return verschluesselt(m.passwort);
+    });
+    ergebnis.passwort = m.passwort;
+    ergebnis.manipuliert = !m.einig;
+    ergebnis.reparaturGescheitert = !ok;
     return ergebnis;
 }
 
 bool SavePass(Passwortablage &ablage, const QString &p)
 {
-    const QByteArray roh = p.toLatin1();
-    bool ok = true;
-    for (Passwortort ort : {Passwortort::Registry, Passwortort::WinIni, Passwortort::QuadrimundoIni})
-        ok = ablage.schreiben(ort, Code::T(roh, passwortSchluessel(ort))) && ok;
-    return ok;
+    return ablage.aendern([&p](const Passworttexte &) { return verschluesselt(p); });
 }
 
 Passworteignung passwortSpeicherbar(const QString &p)
@@ -69,7 +101,7 @@ Passworteignung passwortSpeicherbar(const QString &p)
     if (p.size() > Code::MaxLaenge)
         return Passworteignung::ZuLang;
     const QByteArray roh = p.toLatin1();
-    for (Passwortort ort : {Passwortort::Registry, Passwortort::WinIni, Passwortort::QuadrimundoIni}) {
+    for (Passwortort ort : Orte) {
         const int k = passwortSchluessel(ort);
         if (Code::D(Code::T(roh, k), k) != roh)
             return Passworteignung::ZuLang;
@@ -100,7 +132,10 @@ Eintrag eintrag(Passwortort ort)
 
 } // namespace
 
-Passwortdateien::Passwortdateien(const QString &systemordner) : m_systemordner(systemordner) {}
+Passwortdateien::Passwortdateien(const QString &systemordner, bool nurLesen)
+    : m_systemordner(systemordner), m_nurLesen(nurLesen)
+{
+}
 
 QString Passwortdateien::pfad(Passwortort ort) const
 {
@@ -108,37 +143,103 @@ QString Passwortdateien::pfad(Passwortort ort) const
     return QDir(m_systemordner).filePath(QString::fromLatin1(e.datei ? e.datei : Einstellungsspeicher::Dateiname));
 }
 
-QByteArray Passwortdateien::lesen(Passwortort ort)
+QStringList Passwortdateien::pfade() const
+{
+    QStringList p;
+    for (Passwortort ort : Orte)
+        p << pfad(ort);
+    return p;
+}
+
+namespace {
+
+QByteArray textIn(const IniDatei &datei, Passwortort ort)
 {
     const Eintrag e = eintrag(ort);
-    if (!e.datei) {
-        Einstellungsspeicher speicher(m_systemordner);
-        if (!speicher.lesefehler().isEmpty())
-            fehler << speicher.lesefehler();
-        return speicher.liesText(QString::fromLatin1(e.schluessel)).value_or(QString()).toLatin1();
-    }
-    IniDatei datei;
-    QString grund;
-    if (!IniDatei::laden(pfad(ort), datei, &grund)) {
-        fehler << grund;
-        return {};
-    }
+    if (!e.datei)
+        return Einstellungsspeicher::wertIn(datei, QString::fromLatin1(e.schluessel)).value_or(QString()).toLatin1();
     return datei.wert(e.abschnitt, e.schluessel).value_or(QByteArray());
+}
+
+bool setzeIn(IniDatei &datei, Passwortort ort, const QByteArray &text)
+{
+    const Eintrag e = eintrag(ort);
+    if (!e.datei)
+        return Einstellungsspeicher::setzeIn(datei, QString::fromLatin1(e.schluessel), QString::fromLatin1(text));
+    return datei.setzen(e.abschnitt, e.schluessel, text);
+}
+
+} // namespace
+
+Passworttexte Passwortdateien::lesen()
+{
+    const QStringList p = pfade();
+    const QList<Dateizugriff::Lesung> gelesen = Dateizugriff::lesenGesperrt(p, Dateizugriff::Leseumfang::begrenzt());
+    Passworttexte texte;
+    for (Passwortort ort : Orte) {
+        const auto i = std::size_t(ort);
+        IniDatei datei;
+        if (const auto f = IniDatei::ausLesung(p[qsizetype(i)], gelesen[qsizetype(i)], datei))
+            fehler << f->text();
+        else
+            texte[i] = textIn(datei, ort);
+    }
+    return texte;
+}
+
+bool Passwortdateien::aendern(const Aenderung &aenderung)
+{
+    if (m_nurLesen)
+        return false;
+    const QStringList p = pfade();
+    std::optional<Dateizugriff::Fehler> abgelehnt;
+    auto f = Dateizugriff::aendern(
+        p,
+        [&](const QList<Dateizugriff::Lesung> &gelesen, QList<std::optional<QByteArray>> &neu) {
+            std::array<IniDatei, 3> dateien;
+            Passworttexte jetzt;
+            for (Passwortort ort : Orte) {
+                const auto i = std::size_t(ort);
+                abgelehnt = IniDatei::ausLesung(p[qsizetype(i)], gelesen[qsizetype(i)], dateien[i]);
+                if (abgelehnt)
+                    return false;
+                jetzt[i] = textIn(dateien[i], ort);
+            }
+            const std::optional<Passworttexte> soll = aenderung(jetzt);
+            if (!soll)
+                return false;
+            for (Passwortort ort : Orte) {
+                const auto i = std::size_t(ort);
+                if ((*soll)[i] == jetzt[i])
+                    continue;
+                if (!setzeIn(dateien[i], ort, (*soll)[i])) {
+                    abgelehnt = Dateizugriff::Fehler{Dateizugriff::Fehler::Unspeicherbar, p[qsizetype(i)], {}, false};
+                    return false;
+                }
+                neu[qsizetype(i)] = dateien[i].bytes();
+            }
+            return true;
+        },
+        Dateizugriff::Leseumfang::begrenzt());
+    if (!f)
+        f = abgelehnt;
+    if (f) {
+        fehler << f->text();
+        return false;
+    }
+    return true;
+}
+
+QByteArray Passwortdateien::lesen(Passwortort ort)
+{
+    return lesen()[std::size_t(ort)];
 }
 
 bool Passwortdateien::schreiben(Passwortort ort, const QByteArray &text)
 {
-    const Eintrag e = eintrag(ort);
-    QString grund;
-    bool ok = false;
-    if (!e.datei) {
-        Einstellungsspeicher speicher(m_systemordner);
-        speicher.schreibeText(QString::fromLatin1(e.schluessel), QString::fromLatin1(text));
-        ok = speicher.schliessen(&grund);
-    } else {
-        ok = IniDatei::wertSchreiben(pfad(ort), e.abschnitt, e.schluessel, text, &grund);
-    }
-    if (!ok)
-        fehler << grund;
-    return ok;
+    return aendern([&](const Passworttexte &jetzt) {
+        Passworttexte soll = jetzt;
+        soll[std::size_t(ort)] = text;
+        return std::optional<Passworttexte>(soll);
+    });
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+#include <optional>
+
 /// Accepted by the prompt besides the stored password; never unlocks a password change.
 inline const QString Masterpasswort = QStringLiteral("Tafelkreide2.50");
 
@@ -14,15 +18,23 @@ QString grossAZ(const QString &text);
 /// is noticed and outvoted.
 enum class Passwortort { Registry, WinIni, QuadrimundoIni };
 
+/// The scrambled texts of the three places, in the order of `Passwortort`; empty where an
+/// entry is missing.
+using Passworttexte = std::array<QByteArray, 3>;
+
 /// Where the three scrambled texts are kept (files in the program, memory in tests).
 class Passwortablage
 {
 public:
+    /// What a change writes, given the texts as they are now; nothing: write nothing.
+    using Aenderung = std::function<std::optional<Passworttexte>(const Passworttexte &jetzt)>;
+
     virtual ~Passwortablage() = default;
-    /// The stored scrambled text of `ort`; empty when the entry is missing.
-    virtual QByteArray lesen(Passwortort ort) = 0;
-    /// False when it could not be written.
-    virtual bool schreiben(Passwortort ort, const QByteArray &text) = 0;
+    /// The three texts, read together: never halfway through another program's change.
+    virtual Passworttexte lesen() = 0;
+    /// One read–change–write of all three places under one lock. False when the texts could
+    /// not be read or written; then none is written.
+    virtual bool aendern(const Aenderung &aenderung) = 0;
 };
 
 /// Scrambling keys of the stored text per place.
@@ -38,11 +50,12 @@ struct Passwortladung
     bool reparaturGescheitert = false;
 };
 
-/// Reads the password from the three places by majority and repairs a disagreement.
+/// Reads the password from the three places by majority and repairs a disagreement. The
+/// repair decides again on the texts as they are under the lock, so a password being changed
+/// by another program meanwhile is neither reported nor reverted.
 Passwortladung LoadPass(Passwortablage &ablage);
 
-/// Writes `p` scrambled to all three places, the registry first; false when one failed
-/// (the others are still written).
+/// Writes `p` scrambled to all three places, or to none; false then.
 bool SavePass(Passwortablage &ablage, const QString &p);
 
 enum class Passworteignung { Ok, ZuLang, UnzulaessigesZeichen };
@@ -55,14 +68,24 @@ Passworteignung passwortSpeicherbar(const QString &p);
 class Passwortdateien : public Passwortablage
 {
 public:
-    explicit Passwortdateien(const QString &systemordner);
-    QByteArray lesen(Passwortort ort) override;
-    bool schreiben(Passwortort ort, const QByteArray &text) override;
+    /// `nurLesen`: this user may not change the system folder, so `aendern` writes nothing
+    /// and reports nothing (a repair is left to a user who may).
+    explicit Passwortdateien(const QString &systemordner, bool nurLesen = false);
+    Passworttexte lesen() override;
+    bool aendern(const Aenderung &aenderung) override;
+
+    /// The text of one place.
+    QByteArray lesen(Passwortort ort);
+    /// Writes one place alone.
+    bool schreiben(Passwortort ort, const QByteArray &text);
 
     QString pfad(Passwortort ort) const;
     /// Messages of failed reads and writes since construction.
     QStringList fehler;
 
 private:
+    QStringList pfade() const;
+
     QString m_systemordner;
+    bool m_nurLesen = false;
 };

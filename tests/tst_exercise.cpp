@@ -1336,13 +1336,20 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
     aktionen(4)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Entfernung);
     QVERIFY(hf().punktSuchenEntfernungMenue()->isChecked());
-    // A switch too: the grid item and the drawing follow the toggled button.
+    // A switch too: the grid item and the drawing follow the toggled button, and so does
+    // zoom mode with its cursor.
     const bool gitter = z().Gitter;
     aktionen(6)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Gitter, !gitter);
     QCOMPARE(hf().gitterAnzeigen()->isChecked(), !gitter);
     hf().gitterAnzeigen()->trigger();
     QCOMPARE(z().Gitter, gitter);
+    aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(hf().ausschnittzoomen1()->isChecked());
+    QCOMPARE(hf().anzeige()->cursor().shape(), Qt::BitmapCursor);
+    aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(!hf().ausschnittzoomen1()->isChecked());
+    QCOMPARE(hf().anzeige()->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestExercise)

@@ -6,11 +6,12 @@
 #include "score/fenster/highscoretabelle.h"
 #include "score/highscorezustand.h"
 #include "score/punkte.h"
+#include "sperrhilfe.h"
 #include "testhilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
@@ -18,9 +19,10 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
-#include <sys/file.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Platzindex = std::array<int, 3>;
@@ -70,6 +72,17 @@ Highscoreeintraege nummerierteEintraege()
     for (int k = 1; k <= Highscore_Anzahl; ++k)
         d[std::size_t(k - 1)] = eintrag(QStringLiteral("Eintrag %1").arg(k), k);
     return d;
+}
+
+/// Entry k of the many-writers test, as the test writer program makes it.
+HighscoreEintrag eintragNr(int k)
+{
+    return eintrag(QStringLiteral("Schreiber %1").arg(k), 1 + k % 999);
+}
+
+QByteArray bytesVon(const HighscoreEintrag &e)
+{
+    return QByteArray(e.Name.data(), qsizetype(e.Name.size())) + QByteArray(e.Punkte.data(), qsizetype(e.Punkte.size()));
 }
 
 /// Closes any modal dialog that shows up while it lives (a test expecting none would block)
@@ -123,11 +136,11 @@ private slots:
     void laengereDateiZaehltMitIhrenErsten5670Byte();
     void fehlschlagBeimSchreibenLaesstAlteDateiGanz();
     void zweiProgrammeVerlierenKeineEintraege();
-    void gesperrteDateiWirdNichtGeschrieben();
+    void lebendeSperreWirdNieGebrochen();
+    void mehrereProzesseVerlierenNichts();
+    void beschreibbareDateiImSchreibgeschuetztenOrdner();
     void untergeschobenerEintragWirdNichtBenutzt_data();
     void untergeschobenerEintragWirdNichtBenutzt();
-    void verwaisteSperreBlockiertNicht_data();
-    void verwaisteSperreBlockiertNicht();
     void erneuernBehaeltEineInzwischenBrauchbareDatei();
 
     // The dialogs in the running program
@@ -141,6 +154,8 @@ private slots:
     void unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung();
     void okWartetAufGesperrteDatei();
     void okNachVerlorenemPlatzMeldetNurDiePunkte();
+    void okBehaeltDieGelesenenEintraegeWennDieDateiWegIst_data();
+    void okBehaeltDieGelesenenEintraegeWennDieDateiWegIst();
     void okInVerschwundenemOrdnerMeldetFehlerUndLaeuftWeiter();
     void ruhmeshalleBlaettertRundUndZeigtDieRichtigenDatensaetze_data();
     void ruhmeshalleBlaettertRundUndZeigtDieRichtigenDatensaetze();
@@ -461,8 +476,8 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
     std::signal(SIGXFSZ, alterHandler);
 
     QCOMPARE(voll.status, Dateiergebnis::Schreibfehler);
-    QVERIFY2(voll.meldung.contains(pfad()), qPrintable(voll.meldung));
-    QVERIFY(voll.meldung.contains(QStringLiteral("konnte nicht geschrieben werden")));
+    QVERIFY2(voll.meldung().contains(pfad()), qPrintable(voll.meldung()));
+    QVERIFY(voll.meldung().contains(QStringLiteral("konnte nicht geschrieben werden")));
     QCOMPARE(inhalt(pfad()), alt);
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files), QStringList(QStringLiteral("highscore.dat"))); // no litter
 
@@ -472,21 +487,7 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
                              m_ordner->datei(QStringLiteral("datei/highscore.dat"))}) {
         const Dateiergebnis r = Highscoredatei(p).leeren();
         QCOMPARE(r.status, Dateiergebnis::Schreibfehler);
-        QVERIFY2(r.meldung.contains(QStringLiteral("existiert nicht")), qPrintable(r.meldung));
-    }
-
-    // A read-only folder (root writes anyway, so only checked for other users).
-    if (geteuid() != 0) {
-        const QString ordner = m_ordner->datei(QStringLiteral("nurlesen"));
-        QDir().mkdir(ordner);
-        const QString p = ordner + QStringLiteral("/highscore.dat");
-        schreiben(p, alt);
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner);
-        const Dateiergebnis r = Highscoredatei(p).leeren();
-        QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(r.status, Dateiergebnis::Schreibfehler);
-        QVERIFY2(r.meldung.contains(QStringLiteral("schreibgeschützt")), qPrintable(r.meldung));
-        QCOMPARE(inhalt(p), alt);
+        QVERIFY2(r.meldung().contains(QStringLiteral("existiert nicht")), qPrintable(r.meldung()));
     }
 }
 
@@ -525,39 +526,120 @@ void TestScore::zweiProgrammeVerlierenKeineEintraege()
     QCOMPARE(datensatz(datei, 9), QByteArray("B                       400"));
 }
 
-void TestScore::gesperrteDateiWirdNichtGeschrieben()
+// The lock of a program that still runs is never broken, however old its file looks (the
+// clocks of the PCs sharing a network folder differ); the kernel frees it when that program
+// ends. Nothing else beside the file plays a part: a folder named like a lock file is ignored.
+void TestScore::lebendeSperreWirdNieGebrochen()
 {
     QVERIFY(Highscoredatei(pfad()).leeren().ok());
+    QVERIFY(QDir(m_ordner->pfad()).mkdir(QStringLiteral("highscore.dat.lock")));
     const QByteArray vorher = inhalt(pfad());
-    QLockFile andererBenutzer(pfad() + QStringLiteral(".lock"));
-    QVERIFY(andererBenutzer.tryLock(0));
+    const QByteArray name = QFile::encodeName(pfad());
+
+    int bereit[2];
+    QCOMPARE(::pipe(bereit), 0);
+    const pid_t anderer = ::fork();
+    QVERIFY(anderer >= 0);
+    if (anderer == 0) {
+        const int fd = ::open(name.constData(), O_RDWR);
+        struct flock f = {};
+        f.l_type = F_WRLCK;
+        f.l_whence = SEEK_SET;
+        const char ok = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &f) == 0 ? '1' : '0';
+        if (::write(bereit[1], &ok, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    const auto beenden = qScopeGuard([&] {
+        ::kill(anderer, SIGKILL);
+        ::waitpid(anderer, nullptr, 0);
+        ::close(bereit[0]);
+        ::close(bereit[1]);
+    });
+    char ok = 0;
+    QCOMPARE(::read(bereit[0], &ok, 1), ssize_t(1));
+    QCOMPARE(ok, '1');
+    const struct timespec alt[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, name.constData(), alt, 0), 0);
 
     QElapsedTimer uhr;
     uhr.start();
     const Dateiergebnis r = Highscoredatei(pfad(), 300).eintragen({{1, 2, 3}}, eintrag(QStringLiteral("A"), 5), 5);
     QVERIFY(uhr.elapsed() >= 250);
     QCOMPARE(r.status, Dateiergebnis::Gesperrt);
-    QVERIFY2(r.meldung.contains(pfad()) && r.meldung.contains(QStringLiteral("anderen Programm")),
-             qPrintable(r.meldung));
+    QVERIFY2(r.meldung().contains(pfad()) && r.meldung().contains(QStringLiteral("anderen Programm")),
+             qPrintable(r.meldung()));
     QCOMPARE(inhalt(pfad()), vorher);
 
-    andererBenutzer.unlock();
+    ::kill(anderer, SIGKILL);
+    ::waitpid(anderer, nullptr, 0);
     QCOMPARE(Highscoredatei(pfad(), 300).eintragen({{1, 2, 3}}, eintrag(QStringLiteral("A"), 5), 5).status,
              Dateiergebnis::Geschrieben);
 }
 
+// Programs of several pupils save into one shared file at the same time: every entry stays.
+void TestScore::mehrereProzesseVerlierenNichts()
+{
+    QVERIFY(Highscoredatei(pfad()).leeren().ok());
+    constexpr int Prozesse = 4;
+    constexpr int Eintraege = 15; // each into a class of its own, 60 of the 70
+    std::vector<std::unique_ptr<QProcess>> schreiber;
+    for (int p = 0; p < Prozesse; ++p) {
+        auto prozess = std::make_unique<QProcess>();
+        prozess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        prozess->start(QStringLiteral(QUADRIMUNDO_TESTSCHREIBER),
+                       {QStringLiteral("highscore"), pfad(), QString::number(p * Eintraege), QString::number(Eintraege)});
+        schreiber.push_back(std::move(prozess));
+    }
+    for (auto &prozess : schreiber) {
+        QVERIFY(prozess->waitForFinished(60000));
+        QCOMPARE(prozess->exitCode(), 0);
+    }
+    const QByteArray datei = inhalt(pfad());
+    for (int k = 0; k < Prozesse * Eintraege; ++k)
+        QCOMPARE(datensatz(datei, 3 * k + 1), bytesVon(eintragNr(k)));
+}
+
+// A pupil may write the shared file but create nothing in its folder: the save rewrites the
+// file in place, and leaves nothing behind.
+void TestScore::beschreibbareDateiImSchreibgeschuetztenOrdner()
+{
+    const QString ordner = m_ordner->datei(QStringLiteral("gemeinsam"));
+    QVERIFY(QDir().mkdir(ordner));
+    const QString p = ordner + QStringLiteral("/highscore.dat");
+    schreiben(p, highscoreBytes(nummerierteEintraege()));
+    QCOMPARE(::chmod(QFile::encodeName(p).constData(), 0666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_ordner->pfad()).constData(), 0755), 0);
+    const auto zurueck = qScopeGuard([&] { ::chmod(QFile::encodeName(ordner).constData(), 0755); });
+
+    Dateiergebnis r;
+    {
+        AlsGewoehnlicherBenutzer schueler;
+        QVERIFY(!Dateizugriff::ordnerBeschreibbar(ordner));
+        r = Highscoredatei(p).eintragen({{7, 8, 9}}, eintrag(QStringLiteral("Neu"), 500), 500);
+    }
+    QCOMPARE(r.status, Dateiergebnis::Geschrieben);
+    const QByteArray danach = inhalt(p);
+    QCOMPARE(danach.size(), 5670);
+    QCOMPARE(datensatz(danach, 7), QByteArray("Neu                     500"));
+    QCOMPARE(datensatz(danach, 8), QByteArray("Eintrag 7                 7"));
+    QCOMPARE(datensatz(danach, 210), QByteArray("Eintrag 210             210"));
+    QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList(QStringLiteral("highscore.dat")));
+}
+
 void TestScore::untergeschobenerEintragWirdNichtBenutzt_data()
 {
-    QTest::addColumn<QString>("untergeschoben"); // which name another user planted
+    QTest::addColumn<QString>("untergeschoben"); // which name another user planted (the file's)
     QTest::addColumn<bool>("rohr");              // a named pipe rather than a symlink
     QTest::addColumn<bool>("zielDa");            // whether the file the symlink points at exists
 
     QTest::newRow("file, symlink to another's file") << QStringLiteral("highscore.dat") << false << true;
     QTest::newRow("file, symlink to a file not there yet") << QStringLiteral("highscore.dat") << false << false;
-    QTest::newRow("lock file, symlink to another's file") << QStringLiteral("highscore.dat.lock") << false << true;
     // Opening a pipe waits for a writer that never comes.
     QTest::newRow("file, named pipe") << QStringLiteral("highscore.dat") << true << false;
-    QTest::newRow("lock file, named pipe") << QStringLiteral("highscore.dat.lock") << true << false;
 }
 
 void TestScore::untergeschobenerEintragWirdNichtBenutzt()
@@ -572,18 +654,14 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
     const QByteArray fremdInhalt = highscoreBytes(nummerierteEintraege());
     if (zielDa)
         schreiben(fremd, fremdInhalt);
-    const bool sperrdatei = untergeschoben.endsWith(QStringLiteral(".lock"));
-    if (!sperrdatei)
-        QFile::remove(pfad());
-    else
-        schreiben(pfad(), highscoreBytes(leereHighscoreeintraege()));
+    QFile::remove(pfad());
     const QString ort = m_ordner->datei(untergeschoben);
     if (rohr)
         QCOMPARE(::mkfifo(QFile::encodeName(ort).constData(), 0666), 0);
     else
         QVERIFY(QFile::link(fremd, ort));
     // Reading the pipe itself here would hang the test.
-    const auto dateiinhalt = [&] { return rohr && !sperrdatei ? QByteArray() : inhalt(pfad()); };
+    const auto dateiinhalt = [&] { return rohr ? QByteArray() : inhalt(pfad()); };
     const QByteArray vorher = dateiinhalt();
 
     const Platzindex klasse{{7, 8, 9}};
@@ -601,7 +679,7 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
         QVERIFY2(uhr.elapsed() < 2500, name);
         QVERIFY2(r.status == Dateiergebnis::Schreibfehler, name);
         const QString grund = rohr ? QStringLiteral("keine gewöhnliche Datei") : QStringLiteral("symbolische Verknüpfung");
-        QVERIFY2(r.meldung.contains(ort) && r.meldung.contains(grund), qPrintable(r.meldung));
+        QVERIFY2(r.meldung().contains(ort) && r.meldung().contains(grund), qPrintable(r.meldung()));
         QVERIFY2(rohr ? istRohr(ort) : QFileInfo(ort).isSymLink(), name);
         QCOMPARE(QFileInfo::exists(fremd), zielDa);
         if (zielDa)
@@ -609,40 +687,7 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
         QCOMPARE(dateiinhalt(), vorher);
     }
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
-             sperrdatei ? 2 : 1); // no temporary file left behind
-}
-
-void TestScore::verwaisteSperreBlockiertNicht_data()
-{
-    QTest::addColumn<int>("alterSekunden");
-    QTest::addColumn<bool>("geschrieben");
-    QTest::newRow("left an hour ago") << 3600 << true;
-    QTest::newRow("fresh") << 0 << false;
-}
-
-void TestScore::verwaisteSperreBlockiertNicht()
-{
-    QFETCH(int, alterSekunden);
-    QFETCH(bool, geschrieben);
-
-    QVERIFY(Highscoredatei(pfad()).leeren().ok());
-    const QByteArray vorher = inhalt(pfad());
-    // A lock file of another user's program on another PC, which crashed. QLockFile removes a
-    // stale lock only when it can lock the file itself, which the held flock prevents here as
-    // another user's file mode would in a shared folder.
-    QFile sperre(pfad() + QStringLiteral(".lock"));
-    QVERIFY(sperre.open(QIODevice::WriteOnly));
-    sperre.write("999999999\nquadrimundo\nanderer-rechner\n");
-    sperre.flush();
-    QVERIFY(sperre.setFileTime(QDateTime::currentDateTime().addSecs(-alterSekunden), QFileDevice::FileModificationTime));
-    QCOMPARE(::flock(sperre.handle(), LOCK_EX | LOCK_NB), 0);
-
-    const Dateiergebnis r = Highscoredatei(pfad(), 200).eintragen({{7, 8, 9}}, eintrag(QStringLiteral("A"), 500), 500);
-    QCOMPARE(r.status, geschrieben ? Dateiergebnis::Geschrieben : Dateiergebnis::Gesperrt);
-    if (geschrieben)
-        QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("A                       500"));
-    else
-        QCOMPARE(inhalt(pfad()), vorher);
+             1); // no temporary file left behind
 }
 
 void TestScore::erneuernBehaeltEineInzwischenBrauchbareDatei()
@@ -863,8 +908,8 @@ void TestScore::okWartetAufGesperrteDatei()
 {
     THauptfenster &f = gestartet();
     THighscore *dialog = m_programm->highscoreDialog();
-    auto andererBenutzer = std::make_unique<QLockFile>(pfad() + QStringLiteral(".lock"));
-    QVERIFY(andererBenutzer->tryLock(0));
+    auto andererBenutzer = std::make_unique<Fremdsperre>(pfad());
+    QVERIFY(andererBenutzer->gehalten());
 
     laufBeendet(f, 12);
     bool nochOffen = false;
@@ -902,6 +947,42 @@ void TestScore::okNachVerlorenemPlatzMeldetNurDiePunkte()
     const QByteArray datei = inhalt(pfad());
     QCOMPARE(datensatz(datei, 7), QByteArray("Andere                  300"));
     QCOMPARE(datensatz(datei, 9), QByteArray("Andere                  100"));
+}
+
+void TestScore::okBehaeltDieGelesenenEintraegeWennDieDateiWegIst_data()
+{
+    QTest::addColumn<int>("rest"); // bytes left of the file at OK; -1: removed
+    QTest::newRow("removed") << -1;
+    QTest::newRow("cut short") << 100;
+}
+
+// The entries read at the evaluation are written back with the new one, not an empty table.
+void TestScore::okBehaeltDieGelesenenEintraegeWennDieDateiWegIst()
+{
+    QFETCH(int, rest);
+    THauptfenster &f = gestartet();
+    THighscore *dialog = m_programm->highscoreDialog();
+    const QByteArray alt = highscoreBytes(nummerierteEintraege());
+    schreiben(pfad(), alt);
+
+    laufBeendet(f, 12); // 83 points: place 1 of entries 7, 8, 9
+    beiNaechstemDialog([&](QWidget *) {
+        if (rest < 0)
+            QVERIFY(QFile::remove(pfad()));
+        else
+            schreiben(pfad(), alt.left(rest));
+        dialog->OK->click();
+    });
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
+
+    QCOMPARE(m_meldungen->texte(), QStringList());
+    const QByteArray datei = inhalt(pfad());
+    QCOMPARE(datei.size(), 5670);
+    QCOMPARE(datensatz(datei, 7), QByteArray("Mein Name                83"));
+    QCOMPARE(datensatz(datei, 8), datensatz(alt, 7));
+    QCOMPARE(datensatz(datei, 9), datensatz(alt, 8));
+    QCOMPARE(datei.left(27 * 6), alt.left(27 * 6));
+    QCOMPARE(datei.mid(27 * 9), alt.mid(27 * 9));
 }
 
 void TestScore::okInVerschwundenemOrdnerMeldetFehlerUndLaeuftWeiter()

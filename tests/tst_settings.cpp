@@ -14,6 +14,8 @@
 #include "settings/fenster/passworddlg.h"
 #include "settings/passwortspeicher.h"
 #include "settings/pfadanzeige.h"
+#include "settings/systemordner.h"
+#include "sperrhilfe.h"
 #include "testhilfe.h"
 
 #include <QCheckBox>
@@ -22,13 +24,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
 
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,8 +96,8 @@ private slots:
     void schreibenErsetztDieDateiGanz();
     void nichtsDurchUntergeschobeneEintraege_data();
     void nichtsDurchUntergeschobeneEintraege();
-    void verwaisteSperreBlockiertNicht_data();
-    void verwaisteSperreBlockiertNicht();
+    void riesigeEinstellungsdateiGibtVorgaben();
+    void passwortwechselWaehrendEinesStarts();
 
     // Password majority
     void loadPassEntscheidetNachMehrheit_data();
@@ -127,6 +129,7 @@ private slots:
     void passwortabfrage();
     void passwortAendern();
     void nichtSchreibbareDateienWerdenGemeldet();
+    void ohneSchreibrechtWirdNichtsGeschrieben();
 };
 
 // ---- Text transform ------------------------------------------------------------------
@@ -363,14 +366,15 @@ void TestSettings::speicherGibtJedenTextUnveraendertZurueck()
     QVERIFY(!zahlen.liesGanzzahl(QStringLiteral("Fehlt"), z));
 }
 
-// A write never rewrites the old file in place (a crash would leave it cut short): a second
-// name of the old file keeps the old content, and nothing but the file stays behind. In a
-// folder every user may write, the file stays writable for the next user.
+// Where the folder may be written, a write never rewrites the old file in place (a crash would
+// leave it cut short): a second name of the old file keeps the old content, and nothing but the
+// file stays behind. In a folder shared by a group (setgid, as the package makes it), a new
+// file is the group's to change and everybody's to read, and never world-writable.
 void TestSettings::schreibenErsetztDieDateiGanz()
 {
     Testordner ordner;
     QDir system(ordner.systemordner());
-    QVERIFY(QFile::setPermissions(system.path(), QFileDevice::Permissions(0x7777)));
+    QCOMPARE(::chmod(QFile::encodeName(system.path()).constData(), 02775), 0);
     const QString pfad = system.filePath(QStringLiteral("Win.ini"));
     QVERIFY(IniDatei::wertSchreiben(pfad, "a", "b", "1"));
     QVERIFY(::link(QFile::encodeName(pfad).constData(), QFile::encodeName(system.filePath(QStringLiteral("alt"))).constData()) == 0);
@@ -379,13 +383,14 @@ void TestSettings::schreibenErsetztDieDateiGanz()
     QCOMPARE(dateiinhalt(pfad), QByteArray("[a]\nb=2\n"));
     const QStringList dateien = system.entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(QSet<QString>(dateien.begin(), dateien.end()), (QSet<QString>{QStringLiteral("Win.ini"), QStringLiteral("alt")}));
-    const auto jeder = QFileDevice::ReadOther | QFileDevice::WriteOther;
-    QCOMPARE(QFile::permissions(pfad) & jeder, jeder);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
 }
 
-// A pupil may put anything into the shared folder under the name of a file or of its lock
-// file: a link to another user's file must not be written through, a pipe must not make the
-// program hang. The place is refused with a message naming it; the other places still work.
+// Anything put into the folder under the name of a file: a link to another user's file must
+// not be written through, a pipe must not make the program hang. The place is refused with a
+// message naming it; the password is written to all three places or to none.
 void TestSettings::nichtsDurchUntergeschobeneEintraege_data()
 {
     QTest::addColumn<QString>("name");
@@ -393,7 +398,6 @@ void TestSettings::nichtsDurchUntergeschobeneEintraege_data()
     QTest::newRow("Verweis als Speicher") << QString::fromLatin1(Einstellungsspeicher::Dateiname) << false;
     QTest::newRow("Verweis als Win.ini") << QStringLiteral("Win.ini") << false;
     QTest::newRow("Verweis als Quadrimundo.ini") << QStringLiteral("Quadrimundo.ini") << false;
-    QTest::newRow("Verweis als Sperrdatei") << QStringLiteral("Quadrimundo.ini.lock") << false;
     QTest::newRow("Pipe als Win.ini") << QStringLiteral("Win.ini") << true;
 }
 
@@ -422,44 +426,47 @@ void TestSettings::nichtsDurchUntergeschobeneEintraege()
     Passwortdateien orte(ordner.systemordner());
     QVERIFY(!SavePass(orte, QStringLiteral("NEU")));
     const Passwortladung ladung = LoadPass(orte);
-    QCOMPARE(ladung.passwort, QStringLiteral("NEU"));
+    QCOMPARE(ladung.passwort, QStringLiteral("ALT"));
     QVERIFY(ladung.reparaturGescheitert);
     QVERIFY(!orte.fehler.isEmpty());
     for (const QString &f : std::as_const(orte.fehler))
-        QVERIFY2(f.contains(QLatin1Char('"') + eintrag + QLatin1Char('"')), qPrintable(f));
+        QVERIFY2(f.contains(QStringLiteral("\u201E%1\u201C").arg(eintrag)), qPrintable(f));
     QCOMPARE(dateiinhalt(opfer), QByteArray("Briefe der Lehrerin"));
     QCOMPARE(QFileInfo(eintrag).isSymLink(), !pipe);
 }
 
-// A lock file left by a crashed program blocks only until it is stale; a live one is kept.
-// The test holds a lock on the file, as root may remove any other: so QLockFile cannot
-// remove it, as with another user's lock file.
-void TestSettings::verwaisteSperreBlockiertNicht_data()
+// Another program changes the password again and again while this one starts again and again.
+// A start sees the three places all before or all after a change, so it never warns, never
+// "repairs" back, and the last password stays.
+void TestSettings::passwortwechselWaehrendEinesStarts()
 {
-    QTest::addColumn<int>("alterSekunden");
-    QTest::addColumn<bool>("geschrieben");
-    QTest::newRow("verwaist") << 3600 << true;
-    QTest::newRow("frisch") << 0 << false;
-}
-
-void TestSettings::verwaisteSperreBlockiertNicht()
-{
-    QFETCH(int, alterSekunden);
-    QFETCH(bool, geschrieben);
     Testordner ordner;
-    const QString pfad = QDir(ordner.systemordner()).filePath(QStringLiteral("Win.ini"));
-    QFile sperre(pfad + QStringLiteral(".lock"));
-    QVERIFY(sperre.open(QIODevice::WriteOnly));
-    sperre.write("999999999\nquadrimundo\nanderer-rechner\n");
-    sperre.flush();
-    QVERIFY(sperre.setFileTime(QDateTime::currentDateTime().addSecs(-alterSekunden), QFileDevice::FileModificationTime));
-    QVERIFY(::flock(sperre.handle(), LOCK_EX | LOCK_NB) == 0);
-
-    QString fehler;
-    QCOMPARE(IniDatei::wertSchreiben(pfad, "a", "b", "1", &fehler), geschrieben);
-    QCOMPARE(dateiinhalt(pfad), geschrieben ? QByteArray("[a]\nb=1\n") : QByteArray());
-    if (!geschrieben)
-        QVERIFY2(fehler.contains(QStringLiteral("gesperrt")), qPrintable(fehler));
+    {
+        Passwortdateien orte(ordner.systemordner());
+        QVERIFY(SavePass(orte, QStringLiteral("P0")));
+    }
+    constexpr int Wechsel = 40;
+    QProcess wechsler;
+    wechsler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    wechsler.start(QStringLiteral(QUADRIMUNDO_TESTSCHREIBER),
+                   {QStringLiteral("passwort"), ordner.systemordner(), QString::number(Wechsel)});
+    QVERIFY(wechsler.waitForStarted());
+    int starts = 0;
+    QStringList falsch;
+    while (!wechsler.waitForFinished(1)) {
+        Passwortdateien orte(ordner.systemordner());
+        const Passwortladung l = LoadPass(orte);
+        ++starts;
+        if (l.manipuliert || l.passwort.isEmpty() || !orte.fehler.isEmpty())
+            falsch << l.passwort + (l.manipuliert ? QStringLiteral(" (Warnung)") : QString()) + orte.fehler.join(u' ');
+    }
+    QCOMPARE(wechsler.exitCode(), 0);
+    QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QLatin1Char('|'))));
+    qInfo("%d starts during %d changes", starts, Wechsel);
+    Passwortdateien danach(ordner.systemordner());
+    const Passwortladung l = LoadPass(danach);
+    QCOMPARE(l.passwort, QStringLiteral("P%1").arg(Wechsel));
+    QVERIFY(!l.manipuliert);
 }
 
 // ---- Password majority ---------------------------------------------------------------
@@ -1105,12 +1112,89 @@ void TestSettings::nichtSchreibbareDateienWerdenGemeldet()
                            [](QWidget *d) { tippenUndOk(d, "NewPass", QStringLiteral("neu"), "OKButton"); }});
     lauf.einstellungen().PassButtonClick();
     QCOMPARE(automat.gesehen.size(), 2);
-    // The failure is reported, and not as success; the other two places hold the password.
+    // The failure is reported, and not as success; no place holds the new password, and the
+    // old one stays in force.
     QCOMPARE(lauf.meldungen().size(), 1);
-    QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("kann nicht geschrieben werden")));
+    QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("konnte nicht geschrieben werden")));
     QVERIFY(lauf.meldungen().first().text.contains(QStringLiteral("Win.ini")));
+    QCOMPARE(lauf.einstellungen().Passwort(), QString());
     Passwortdateien orte(ordner.systemordner());
-    QCOMPARE(Code::D(orte.lesen(Passwortort::QuadrimundoIni), 7550), QByteArray("NEU"));
+    QCOMPARE(orte.lesen(Passwortort::QuadrimundoIni), QByteArray());
+    QCOMPARE(orte.lesen(Passwortort::Registry), QByteArray());
+}
+
+// A pupil on a PC with the package installed may read the teachers' settings and is asked for
+// their password, but OK, a password change and "Löschen" only tell that members of the group
+// quadrimundo may change them, and write nothing. Run as an ordinary account when the tests run
+// as root; otherwise the folder is made read-only.
+void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
+{
+    Testordner ordner;
+    const QString system = ordner.systemordner();
+    speichern(system, {{QStringLiteral("MaxVersuche"), QStringLiteral("20")}});
+    {
+        Passwortdateien orte(system);
+        QVERIFY(SavePass(orte, QStringLiteral("GEHEIM")));
+        // One place changed: the pupil's start outvotes it but leaves the repair to a teacher.
+        QVERIFY(orte.schreiben(Passwortort::WinIni, Code::T("ANDERS", passwortSchluessel(Passwortort::WinIni))));
+    }
+    const QStringList dateien = QDir(system).entryList(QDir::Files);
+    QCOMPARE(dateien.size(), 3);
+    QMap<QString, QByteArray> vorher;
+    for (const QString &d : dateien) {
+        QCOMPARE(::chmod(QFile::encodeName(QDir(system).filePath(d)).constData(), 0644), 0);
+        vorher[d] = dateiinhalt(QDir(system).filePath(d));
+    }
+    QCOMPARE(::chmod(QFile::encodeName(ordner.pfad()).constData(), 0777), 0); // the hall of fame
+    QCOMPARE(::chmod(QFile::encodeName(system).constData(), 0555), 0);
+    const auto zurueck = qScopeGuard([&] { ::chmod(QFile::encodeName(system).constData(), 0755); });
+
+    AlsGewoehnlicherBenutzer schueler;
+    QVERIFY(!systemordnerAenderbar(system));
+    Programmlauf lauf(system);
+    QCOMPARE(lauf.z().MaxVersuche, 20);
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("GEHEIM"));
+    QCOMPARE(lauf.texte(), QStringList(QStringLiteral("Es hat jemand versucht am Passwort zu manipulieren!")));
+    lauf.vergessen();
+
+    const auto schliessen = [](QWidget *d) { static_cast<QDialog *>(d)->reject(); };
+    Dialogautomat automat({schliessen, schliessen, schliessen}); // none is expected
+    lauf.einstellungen().maxDurchgaenge->setValue(30);
+    lauf.einstellungen().Button1Click();
+    lauf.einstellungen().PassButtonClick();
+    lauf.einstellungen().HighLoeschenClick();
+    QCOMPARE(lauf.texte(), QStringList(3, Text_nur_Gruppe_quadrimundo()));
+    QCOMPARE(automat.gesehen, QStringList());
+    QCOMPARE(lauf.einstellungen().SavePass(QStringLiteral("NEU")), false);
+    QCOMPARE(lauf.z().MaxVersuche, 20);
+    QCOMPARE(QDir(system).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), dateien);
+    for (const QString &d : dateien)
+        QCOMPARE(dateiinhalt(QDir(system).filePath(d)), vorher[d]);
+}
+
+// A settings file of 100 MB (sparse, so it costs no disk) is not read: the start is prompt,
+// with the defaults and the one warning about the file.
+void TestSettings::riesigeEinstellungsdateiGibtVorgaben()
+{
+    Testordner ordner;
+    const QString pfad = QDir(ordner.systemordner()).filePath(QString::fromLatin1(Einstellungsspeicher::Dateiname));
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Software\\Quadrimundo]\nMaxVersuche=20\n");
+        QVERIFY(f.resize(100 * 1024 * 1024));
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    const Einstellungsspeicher speicher(ordner.systemordner());
+    QVERIFY(uhr.elapsed() < 1000);
+    QVERIFY2(speicher.lesefehler().contains(QStringLiteral("größer als 1 MiB")), qPrintable(speicher.lesefehler()));
+    QVERIFY(!speicher.existiert(QStringLiteral("MaxVersuche")));
+
+    Programmlauf lauf(ordner.systemordner());
+    QCOMPARE(lauf.z().MaxVersuche, 10);
+    QCOMPARE(lauf.meldungen().size(), 1);
+    QVERIFY(lauf.meldungen().first().text.contains(pfad));
 }
 
 QTEST_MAIN(TestSettings)

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# Runs the package's postinst and postrm on a scratch root (DPKG_ROOT, as dpkg --root does)
-# and checks the shared folder's owner and mode and that removal keeps the pupils' data.
+# Runs the package's postinst and postrm on a scratch root (DPKG_ROOT, as dpkg --root does;
+# the group goes into its etc/group) and checks the shared folder after an installation and
+# after an upgrade from the old layout (everything writable for everybody), and that removal
+# keeps the school's data.
 # Usage: maintainerskripte_pruefen.sh <folder with postinst and postrm>   (exit 77 = skipped)
 set -euo pipefail
 skripte=$1
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: chown auf root:root braucht root"
+    echo "SKIP: chown auf root braucht root"
+    exit 77
+fi
+if ! command -v groupadd >/dev/null; then
+    echo "SKIP: groupadd fehlt"
     exit 77
 fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-chmod 755 "$tmp" # so that another account can reach the folder below
+chmod 755 "$tmp" # so that other accounts can reach the folder below
 r=$tmp/wurzel
 mkdir -p "$r/etc" "$r/var/lib"
 printf 'root:x:0:\nanna:x:1000:\n' >"$r/etc/group"
-cp "$r/etc/group" "$tmp/group.vorher"
+printf 'root:*::\nanna:*::\n' >"$r/etc/gshadow"
 gastgeber_vorher=$(cat /etc/group; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
 
 fehler=0
@@ -25,44 +31,79 @@ falsch() {
     fehler=1
 }
 ordner=$r/var/lib/quadrimundo
-rechte() { stat -c '%a %u %g' "$ordner"; }
+ini=$ordner/Einstellungen.ini
+hs=$ordner/highscore.dat
+rechte() { stat -c '%a %u %g' "$1"; }
+einstellung() { sed -n 's/^Highscoredatei=//p' "$ini"; }
+leer=$(for _ in $(seq 210); do printf 'Leer%22s0' ''; done)
 
-# First installation: writable for everyone, without the sticky bit, which would stop pupils
-# from replacing each other's files.
+# First installation.
 DPKG_ROOT=$r sh "$skripte/postinst" configure ""
-[ -d "$ordner" ] || falsch "Ordner fehlt"
-[ "$(rechte)" = "777 0 0" ] || falsch "Ordner hat $(rechte), erwartet 777 0 0"
-cmp -s "$r/etc/group" "$tmp/group.vorher" || falsch "postinst hat die Gruppen verändert"
+[ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe quadrimundo nicht angelegt"
+gid=$(awk -F: '$1 == "quadrimundo" { print $3 }' "$r/etc/group")
+[ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner hat $(rechte "$ordner"), erwartet 2775 0 $gid"
+[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat hat $(rechte "$hs")"
+[ "$(cat "$hs")" = "$leer" ] || falsch "highscore.dat hält nicht 210 leere Einträge"
+[ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini hat $(rechte "$ini")"
+[ "$(einstellung)" = /var/lib/quadrimundo/highscore.dat ] || falsch "Highscoredatei ist '$(einstellung)'"
+# Nothing but the hall of fame may be changed by everybody.
+ueberall=$(find "$ordner" -perm -o+w ! -name highscore.dat)
+[ -z "$ueberall" ] || falsch "für alle beschreibbar: $ueberall"
 
-# An upgrade repairs owner and mode, also a setgid or sticky bit left from elsewhere, and
-# keeps the data.
-echo daten >"$ordner/highscore.dat"
-for vorher in 0700 3775 1777; do
-    chown 1000:1000 "$ordner"
-    chmod "$vorher" "$ordner"
-    DPKG_ROOT=$r sh "$skripte/postinst" configure "1.0.0"
-    [ "$(rechte)" = "777 0 0" ] || falsch "Aktualisierung nach $vorher ergibt $(rechte)"
+# Configuring again changes nothing a teacher set.
+printf '[Software\\Quadrimundo]\nHighscoredatei=/srv/schule/highscore.dat\n' >"$ini"
+DPKG_ROOT=$r sh "$skripte/postinst" configure "2.0.0"
+[ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe doppelt angelegt"
+[ "$(einstellung)" = /srv/schule/highscore.dat ] || falsch "gesetzte Highscoredatei überschrieben"
+
+# Upgrade from the old layout: folder 0777 and files 0666 of a pupil, the setting empty; a
+# symbolic and a hard link to files outside, planted by a pupil, are not followed.
+chown 1000:1000 "$ordner"
+chmod 0777 "$ordner"
+chmod g-s "$ordner"
+printf '[Software\\Quadrimundo]\nMaxVersuche=20\nHighscoredatei=\n' >"$ini"
+printf 'daten' >"$hs"
+printf '[x]\n' >"$ordner/Win.ini"
+printf 'geheim' >"$tmp/fremd"
+printf 'geheim' >"$tmp/fremd2"
+chmod 600 "$tmp/fremd" "$tmp/fremd2"
+ln -s "$tmp/fremd" "$ordner/Quadrimundo.ini"
+ln "$tmp/fremd2" "$ordner/hart"
+for d in "$ini" "$hs" "$ordner/Win.ini"; do
+    chown 1000:1000 "$d"
+    chmod 0666 "$d"
 done
-[ -f "$ordner/highscore.dat" ] || falsch "Aktualisierung hat die Daten gelöscht"
+DPKG_ROOT=$r sh "$skripte/postinst" configure "1.0.0"
+[ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner nach Aktualisierung: $(rechte "$ordner")"
+[ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini nach Aktualisierung: $(rechte "$ini")"
+[ "$(rechte "$ordner/Win.ini")" = "664 0 $gid" ] || falsch "Win.ini nach Aktualisierung: $(rechte "$ordner/Win.ini")"
+[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat nach Aktualisierung: $(rechte "$hs")"
+[ "$(cat "$hs")" = daten ] || falsch "Aktualisierung hat die Highscores verändert"
+[ "$(einstellung)" = /var/lib/quadrimundo/highscore.dat ] || falsch "leere Highscoredatei nicht gesetzt"
+grep -qx 'MaxVersuche=20' "$ini" || falsch "Aktualisierung hat andere Einstellungen verloren"
+[ "$(rechte "$tmp/fremd") $(rechte "$tmp/fremd2")" = "600 0 0 600 0 0" ] ||
+    falsch "eine Datei außerhalb wurde über einen Verweis verändert"
 
-# Another account replaces a file it does not own, as the program saves: new file, rename.
+# A pupil writes the hall of fame in place but creates nothing; a teacher may.
 if command -v setpriv >/dev/null; then
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    setpriv --reuid=1000 --regid=1000 --clear-groups \
-        sh -c 'echo neu >"$1/.neu" && mv -f "$1/.neu" "$1/highscore.dat"' _ "$ordner" ||
-        falsch "ein anderes Konto kann eine Datei im Ordner nicht ersetzen"
-    [ "$(cat "$ordner/highscore.dat")" = neu ] || falsch "Datei nicht ersetzt"
+    setpriv --reuid=1000 --regid=1000 --clear-groups sh -c 'printf neu | dd of="$1" conv=notrunc status=none' _ "$hs" ||
+        falsch "ein Schüler kann highscore.dat nicht schreiben"
+    if setpriv --reuid=1000 --regid=1000 --clear-groups sh -c ': >"$1/neu"' _ "$ordner" 2>/dev/null; then
+        falsch "ein Schüler kann im Ordner Dateien anlegen"
+    fi
+    setpriv --reuid=1001 --regid=1001 --groups="$gid" sh -c ': >"$1/neu" && mv -f "$1/neu" "$1/Win.ini"' _ "$ordner" ||
+        falsch "ein Mitglied der Gruppe kann keine Datei ersetzen"
+    [ "$(stat -c %g "$ordner/Win.ini")" = "$gid" ] || falsch "neue Datei ohne die Gruppe des Ordners"
 fi
 
 # Removing keeps the data; purging keeps a folder with data and takes an empty one.
 DPKG_ROOT=$r sh "$skripte/postrm" remove
-[ -f "$ordner/highscore.dat" ] || falsch "remove hat die Daten gelöscht"
+[ -f "$hs" ] || falsch "remove hat die Daten gelöscht"
 DPKG_ROOT=$r sh "$skripte/postrm" purge
-[ -f "$ordner/highscore.dat" ] || falsch "purge hat die Daten gelöscht"
-rm -f "$ordner/highscore.dat"
+[ -f "$hs" ] || falsch "purge hat die Daten gelöscht"
+find "$ordner" -mindepth 1 -delete
 DPKG_ROOT=$r sh "$skripte/postrm" purge
 [ ! -e "$ordner" ] || falsch "purge lässt den leeren Ordner stehen"
-cmp -s "$r/etc/group" "$tmp/group.vorher" || falsch "postrm hat die Gruppen verändert"
 
 gastgeber_nachher=$(cat /etc/group; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
 [ "$gastgeber_vorher" = "$gastgeber_nachher" ] || falsch "das echte System wurde verändert"

@@ -50,7 +50,7 @@ grep -q '^\./var/' "$tmp/inhalt" && falsch "das Paket enthält Dateien unter /va
 # Control data: dependencies from the shared libraries, the maintainer scripts.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for paket in qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for paket in qt6-qpa-plugins passwd libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ ", $depends," == *", $paket"[\ ,]* ]] || falsch "Depends ohne $paket"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n" ] || falsch "Recommends"

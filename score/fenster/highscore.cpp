@@ -125,7 +125,8 @@ void THighscore::Highscore_auswerten(Spielart art)
     emit laufBeendet();
 
     // An unusable file is renewed, and this run goes unscored.
-    if (const auto fehler = Highscoredatei(m_highscore.Highscorepfad).lesen(m_highscore.HighscoreDaten)) {
+    const Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
+    if (const auto fehler = datei.lesen(m_highscore.HighscoreDaten)) {
         meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), fehler->zeile());
         loeschen();
         return;
@@ -174,12 +175,9 @@ void THighscore::OKClick()
     m_highscore.NeuerEintrag.Name = namensfeld(Eingabe->text());
 
     Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
-    const Dateiergebnis r =
-        datei.eintragen(m_highscore.Platzindex, m_highscore.NeuerEintrag, punkteAusFeld(m_highscore.NeuerEintrag.Punkte));
-    if (r.lesefehler) {
-        meldungZeigen(this, QMessageBox::NoIcon, programmname(), r.lesefehler->zeile());
-        meldungZeigen(this, QMessageBox::NoIcon, programmname(), Text_Highscores_unbrauchbar());
-    }
+    // A file gone or damaged since the evaluation is written anew from the entries read then.
+    const Dateiergebnis r = datei.eintragen(m_highscore.Platzindex, m_highscore.NeuerEintrag,
+                                            punkteAusFeld(m_highscore.NeuerEintrag.Punkte), m_highscore.HighscoreDaten);
     m_highscore.HighscoreDaten = r.daten;
     if (r.status == Dateiergebnis::Gesperrt) {
         // The dialog stays open: a moment later "OK" may succeed.
@@ -219,5 +217,5 @@ void THighscore::loeschen()
 void THighscore::dateifehlerMelden(const Dateiergebnis &r)
 {
     if (!r.ok())
-        meldungZeigen(meldungsbesitzer(), QMessageBox::Warning, programmname(), r.meldung);
+        meldungZeigen(meldungsbesitzer(), QMessageBox::Warning, programmname(), r.meldung());
 }

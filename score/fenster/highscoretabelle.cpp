@@ -200,7 +200,7 @@ void THighscoreTabelle::Button2Click()
 
 bool THighscoreTabelle::lesen()
 {
-    const auto fehler = Highscoredatei(m_highscore.Highscorepfad).lesen(m_daten);
+    const auto fehler = Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).lesen(m_daten);
     if (!fehler)
         return true;
     meldungZeigen(isVisible() ? this : parentWidget(), QMessageBox::NoIcon, QStringLiteral("Quadrimundo"),
@@ -231,5 +231,5 @@ void THighscoreTabelle::dateifehlerMelden(const Dateiergebnis &r)
 {
     if (!r.ok())
         meldungZeigen(isVisible() ? static_cast<QWidget *>(this) : parentWidget(), QMessageBox::Warning,
-                      QStringLiteral("Quadrimundo"), r.meldung);
+                      QStringLiteral("Quadrimundo"), r.meldung());
 }

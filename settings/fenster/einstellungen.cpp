@@ -9,6 +9,7 @@
 #include "settings/farbtext.h"
 #include "settings/passwortspeicher.h"
 #include "settings/pfadanzeige.h"
+#include "settings/systemordner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,6 +168,14 @@ QWidget *TEinstellungen::besitzer()
     return nullptr;
 }
 
+bool TEinstellungen::aenderbar()
+{
+    if (systemordnerAenderbar(m_systemordner))
+        return true;
+    meldungZeigen(besitzer(), QMessageBox::Warning, QStringLiteral("Warnung"), Text_nur_Gruppe_quadrimundo());
+    return false;
+}
+
 void TEinstellungen::dateifehlerMelden(const QStringList &fehler)
 {
     if (fehler.isEmpty())
@@ -191,7 +200,8 @@ void TEinstellungen::FormCreate()
         // Values that are there but cannot be read have kept their setting.
         const QStringList &unlesbar = ladung.unlesbar;
 
-        Passwortdateien orte(m_systemordner);
+        // A repair is written only by a user who may change the settings.
+        Passwortdateien orte(m_systemordner, !systemordnerAenderbar(m_systemordner));
         const Passwortladung passwort = LoadPass(orte);
         m_passwort = passwort.passwort;
         if (passwort.manipuliert)
@@ -318,6 +328,8 @@ bool farbenSichtbarOderGewollt(QWidget *besitzer, const Einstellungswerte &w)
 
 void TEinstellungen::Button1Click()
 {
+    if (!aenderbar())
+        return;
     if (!farbenSichtbarOderGewollt(this, werteDerSteuerelemente()))
         return; // the dialog stays open for another colour
     {
@@ -368,17 +380,20 @@ void TEinstellungen::HighLoeschenClick()
     frage.text = QStringLiteral("Sollen die Highscores wirklich gelöscht werden?");
     frage.knoepfe = QMessageBox::Yes | QMessageBox::No;
     frage.standard = QMessageBox::No; // Enter alone must not wipe the hall of fame
-    if (meldungZeigen(frage) == QMessageBox::Yes)
+    if (aenderbar() && meldungZeigen(frage) == QMessageBox::Yes)
         emit highscoresLoeschenGewuenscht();
 }
 
 void TEinstellungen::PassButtonClick()
 {
-    emit passwortAendernGewuenscht();
+    if (aenderbar())
+        emit passwortAendernGewuenscht();
 }
 
 bool TEinstellungen::SavePass(const QString &p)
 {
+    if (!aenderbar())
+        return false;
     Passwortdateien orte(m_systemordner);
     const bool ok = ::SavePass(orte, p);
     dateifehlerMelden(orte.fehler);

@@ -98,6 +98,8 @@ private:
     /// Owner of message boxes: this dialog while shown, else the main window once visible.
     QWidget *besitzer();
     void dateifehlerMelden(const QStringList &fehler);
+    /// Whether this user may change the settings; if not, says so.
+    bool aenderbar();
 
     Einstellungswerte &m_werte;
     Highscorezustand &m_highscore;

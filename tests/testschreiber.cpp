@@ -1,0 +1,46 @@
+// Another program saving into shared files, for the tests of concurrent saving:
+//   testschreiber highscore <file> <first> <count>   entries first..first+count-1, each into
+//                                                     its own class (entries 3k+1..3k+3)
+//   testschreiber passwort <system folder> <count>   the passwords P1..P<count>, one by one
+// Exit status 0 when every save succeeded.
+#include "score/highscoredatei.h"
+#include "score/punkte.h"
+#include "settings/passwortspeicher.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 5 && a[1] == QLatin1String("highscore")) {
+        const int erster = a[3].toInt();
+        for (int k = erster; k < erster + a[4].toInt(); ++k) {
+            HighscoreEintrag e;
+            e.Name = namensfeld(QStringLiteral("Schreiber %1").arg(k));
+            const int punkte = 1 + k % 999;
+            e.Punkte = punkteFeld(punkte);
+            const Dateiergebnis r = Highscoredatei(a[2], 60000).eintragen({{3 * k + 1, 3 * k + 2, 3 * k + 3}}, e, punkte);
+            if (r.status != Dateiergebnis::Geschrieben) {
+                std::fprintf(stderr, "%s\n", qPrintable(r.meldung()));
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (a.size() == 4 && a[1] == QLatin1String("passwort")) {
+        for (int i = 1; i <= a[3].toInt(); ++i) {
+            Passwortdateien orte(a[2]);
+            if (!SavePass(orte, QStringLiteral("P%1").arg(i))) {
+                std::fprintf(stderr, "%s\n", qPrintable(orte.fehler.join(QLatin1Char('\n'))));
+                return 1;
+            }
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "Aufruf: testschreiber highscore DATEI ERSTER ANZAHL | passwort ORDNER ANZAHL\n");
+    return 2;
+}
