@@ -138,8 +138,6 @@ public:
     /// The verdict shown on the board now, and where (grid point).
     Rueckmeldung rueckmeldung() const { return m_rueckmeldung; }
     QPoint rueckmeldungspunkt() const { return m_rueckmeldungsPunkt; }
-    /// Scale of what is drawn on the board (see `tafelfaktor`).
-    double tafelfaktorJetzt() const;
 
     // ---- exercise/: set-up, answers, markers, pacing, help lines -----------------
     /// A new run of kind `Art`; `Spielart{}` repeats the current kind.

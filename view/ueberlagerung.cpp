@@ -30,11 +30,6 @@ QColor kontrast(const QColor &hintergrund)
 
 } // namespace
 
-double tafelfaktor(int clientHoehe)
-{
-    return std::max(1.0, double(clientHoehe) / 434.0);
-}
-
 void rueckmeldungZeichnen(QPainter &maler, QPoint mitte, Rueckmeldung art, double faktor, const QColor &hintergrund)
 {
     if (art == Rueckmeldung::Keine)

@@ -11,12 +11,11 @@
 class QPainter;
 struct Ansicht;
 
+// Sizes are logical pixels of the drawing area at the board's scale `faktor` (f, see
+// `tafelmassstab`), so both grow with the markers.
+
 /// The verdict drawn at an answered point while "Richtig" or "Falsch" is shown.
 enum class Rueckmeldung { Keine, Haken, Kreuz };
-
-/// Scale of everything drawn on the board: client height of the main window over its design
-/// height of 434 pixels, never below 1 (the side panel's fonts use the same factor).
-double tafelfaktor(int clientHoehe);
 
 /// Draws a tick (`Haken`) or a cross (`Kreuz`) centred on pixel `mitte` of the drawing area,
 /// about three times a marker's size at factor 1, in a bright colour with an outline that

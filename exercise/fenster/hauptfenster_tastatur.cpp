@@ -27,7 +27,7 @@ void THauptfenster::ueberlagerungNeuZeichnen(QPoint punkt)
 {
     // Only the box around the grid point: a held arrow key moves the cross many times.
     const Punktinfo &p = m_z.Punkte(punkt.x(), punkt.y());
-    Anzeige->update(ueberlagerungsfeld(QPoint(p.Pixel_X, p.Pixel_Y), tafelfaktorJetzt()));
+    Anzeige->update(ueberlagerungsfeld(QPoint(p.Pixel_X, p.Pixel_Y), Massstab()));
 }
 
 void THauptfenster::fokuspunktSetzen(QPoint p)
@@ -116,12 +116,6 @@ bool THauptfenster::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
 void THauptfenster::ansagen(const QString &text)
 {
     Ansage->ansagen(text);
-}
-
-double THauptfenster::tafelfaktorJetzt() const
-{
-    // The board's own scale, so the verdict and the focus cross grow with its markers.
-    return Massstab();
 }
 
 void THauptfenster::rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms)

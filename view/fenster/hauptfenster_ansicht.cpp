@@ -148,7 +148,8 @@ void THauptfenster::AnzeigeZeigen(QPainter &painter)
     // The focus cross and the verdict lie over the picture, never in it: they go with the
     // next repaint after their time, and printing never sees them.
     if (m_z.bereichGesetzt()) {
-        const double faktor = tafelfaktorJetzt();
+        // The board's own scale, so the verdict and the focus cross grow with its markers.
+        const double faktor = Massstab();
         auto pixel = [this](QPoint punkt) {
             const Punktinfo &p = m_z.Punkte(punkt.x(), punkt.y());
             return QPoint(p.Pixel_X, p.Pixel_Y);
