@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -160,7 +161,7 @@ void THauptfenster::FormCreate()
 
 void THauptfenster::aktionenAnlegen()
 {
-    // Every caption carries an access key ("&"); the words stay those of the form.
+    // Every caption carries an access key ("&"); the words themselves stay as they were.
     auto aktion = [this](const char *name, const QString &text, const QString &hinweis, int bild) {
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -252,6 +253,7 @@ void THauptfenster::aktionenAnlegen()
         // The pop-up's items call the same handlers; their own check marks stay as they are.
         *b.popup = aktion((QByteArray("Popup_") + (b.name + 8)).constData(), QString::fromLatin1(b.text), hinweis, -1);
         connect(*b.popup, &QAction::triggered, this, b.handler);
+        m_popupAktion[i] = *b.popup;
     }
 
     Ausschnittzoomen1 = aktion("Ausschnittzoomen1", QStringLiteral("&Zoomen"), QStringLiteral("Das Koordinatensystem zoomen"), 5);
@@ -577,6 +579,16 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
                     breite = std::max(breite, fm.horizontalAdvance(z));
                 return breite;
             };
+            // Every size measured loads a font, so the steps start one above the size the
+            // width at full size predicts (never past the first size of 6 points or less).
+            const double voll = breitesteZeile();
+            if (f.pointSizeF() > 6 && voll > textbreite - 2) {
+                const double start = f.pointSizeF();
+                const int bisVorhersage = int(std::ceil((start - start * (textbreite - 2) / voll) / 0.25));
+                const int bisSechs = int(std::ceil((start - 6) / 0.25));
+                const int ueberspringen = std::clamp(std::min(bisVorhersage - 1, bisSechs), 0, bisSechs);
+                f.setPointSizeF(start - 0.25 * ueberspringen);
+            }
             while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)
                 f.setPointSizeF(f.pointSizeF() - 0.25);
         }

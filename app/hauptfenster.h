@@ -35,6 +35,8 @@ class TAnzeige;
 class THauptfenster : public QMainWindow
 {
     Q_OBJECT
+    // The drawing area is the window's own part: it reads the task for screen readers.
+    friend class TAnzeige;
 
 public:
     /// Client size at design size; fonts and the side panel scale with the client height.
@@ -172,7 +174,54 @@ public:
     /// anew at `dichte` device pixels per pixel; the window's own pictures stay as they are.
     QImage Anzeigebild_zeichnen(double dichte);
 
-    // ---- Controls (the names the handlers and tests use) ---------------------------
+
+    /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
+    QToolButton *ToolButton(int nummer) const;
+
+    // ---- For the tests: the controls they look at -------------------------------------
+    TAnsage *ansage() const { return Ansage; }
+    QLabel *anweisung() const { return Anweisung; }
+    QLabel *anweisung2() const { return Anweisung2; }
+    TAnzeige *anzeige() const { return Anzeige; }
+    QAction *ausschnittzoomen1() const { return Ausschnittzoomen1; }
+    QAction *benutzerdefiniert() const { return Bereich_x_x; }
+    QAction *bildschirmAusdrucken() const { return Bildschirm_ausdrucken; }
+    const QCursor &cursorZoomIn() const { return CursorZoomIn; }
+    const QCursor &cursorZoomOut() const { return CursorZoomOut; }
+    QAction *druckvorschau() const { return Druckvorschau; }
+    QAction *gesamtansicht() const { return Gesamtansicht; }
+    QAction *gitterAnzeigen() const { return Gitter_anzeigen; }
+    QAction *hilfslinienZeigen() const { return Hilfslinien_zeigen; }
+    QAction *koordinatenEingebenMenue() const { return Koordinaten_eingeben_Menue; }
+    QAction *mengeSchraffieren() const { return Menge_schraffieren; }
+    QAction *neu() const { return Neu; }
+    QFrame *panel1() const { return Panel1; }
+    QLabel *panel3() const { return Panel3; }
+    QMenu *popupMenu1() const { return PopupMenu1; }
+    QLabel *punkt() const { return Punkt; }
+    QAction *punktAnklickenMenue() const { return Punkt_anklicken_Menue; }
+    QAction *punktSuchenEntfernungMenue() const { return Punkt_suchen_Entfernung_Menue; }
+    QAction *punktSuchenSektorMenue() const { return Punkt_suchen_Sektor_Menue; }
+    QAction *punktSuchenWinkelMenue() const { return Punkt_suchen_Winkel_Menue; }
+    QLabel *statusPanel1() const { return StatusPanel1; }
+    QLabel *textTitel() const { return TextTitel; }
+    QTextEdit *textfeld() const { return Textfeld; }
+    QTimer *timer2() const { return Timer2; }
+    QLabel *titel() const { return Titel; }
+    QToolBar *werkzeugleiste() const { return ToolBar; }
+    QLineEdit *yKoordinate() const { return Y_Koordinate; }
+    QLineEdit *xKoordinate() const { return x_Koordinate; }
+    /// The item of standard range `index` (0..5, as in `Standardbereiche`) in the "Bereich" menu
+    /// and in the range button's drop-down.
+    QAction *bereichAktion(int index) const { return m_bereichAktion[index]; }
+    QAction *popupAktion(int index) const { return m_popupAktion[index]; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // ---- Controls ---------------------------------------------------------------------
     QToolBar *ToolBar = nullptr;
     TAnzeige *Anzeige = nullptr;
     QFrame *Panel1 = nullptr;
@@ -223,18 +272,11 @@ public:
     QAction *Popup_0_9 = nullptr, *Popup_0_49 = nullptr, *Popup_0_99 = nullptr;
     QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
 
-    /// Tool button `nummer` 1..15 of the tool bar (object names `ToolButton1` … `ToolButton15`).
-    QToolButton *ToolButton(int nummer) const;
 
     /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").
     QCursor CursorZoomIn;
     QCursor CursorZoomOut;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void FormCreate();
     void aktionenAnlegen();
     void menuesAnlegen();
@@ -262,7 +304,8 @@ private:
 
     Uebungszustand &m_z;
     QAction *m_werkzeugAktion[16] = {};
-    QAction *m_bereichAktion[6] = {}; ///< the standard range items, in `Standardbereiche` order ///< the item behind `ToolButton1` … `ToolButton15`
+    QAction *m_bereichAktion[6] = {}; ///< the standard range items, in `Standardbereiche` order
+    QAction *m_popupAktion[6] = {};   ///< their twins in `PopupMenu1`, same order ///< the item behind `ToolButton1` … `ToolButton15`
     QActionGroup *m_spielartGruppe = nullptr;
     QActionGroup *m_bereichGruppe = nullptr;
     QToolButton *m_toolButton10 = nullptr;

@@ -92,9 +92,10 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_aboutBox->schritt();
     m_highscoreTabelle = new THighscoreTabelle(m_highscore, hf);
     m_aboutBox->schritt();
-    // The bar counts the dialogs made at their first use as well, so it fills as always.
-    for (int i = 0; i < 4; ++i)
-        m_aboutBox->schritt();
+    // The bar counts the four dialogs made at their first use as well, so it fills as
+    // always; one repaint for them.
+    m_aboutBox->ProgressBar->setValue(m_aboutBox->ProgressBar->value() + 3);
+    m_aboutBox->schritt();
     verbinden();
     gemeldet(5);
 

@@ -3,7 +3,10 @@
 
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
+// Kernel record locks and user ids: the tests that use them skip off Unix.
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,3 +63,5 @@ public:
 private:
     bool m_aktiv = false;
 };
+
+#endif // Q_OS_UNIX

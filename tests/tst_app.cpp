@@ -175,32 +175,32 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
     Uebungszustand z;
     THauptfenster hf(z);
     // Caption, hint, enabled and checked state follow the item, whoever changes it.
-    hf.Hilfslinien_zeigen->setEnabled(false);
+    hf.hilfslinienZeigen()->setEnabled(false);
     QVERIFY(!hf.ToolButton(7)->isEnabled());
-    hf.Hilfslinien_zeigen->setEnabled(true);
+    hf.hilfslinienZeigen()->setEnabled(true);
     QVERIFY(hf.ToolButton(7)->isEnabled());
-    hf.Gitter_anzeigen->setChecked(false);
+    hf.gitterAnzeigen()->setChecked(false);
     QVERIFY(!hf.ToolButton(6)->isChecked());
-    hf.Gitter_anzeigen->setChecked(true);
+    hf.gitterAnzeigen()->setChecked(true);
     QVERIFY(hf.ToolButton(6)->isChecked());
     // The kind buttons form one group: pressing one releases the others.
-    hf.Punkt_suchen_Sektor_Menue->setChecked(true);
-    hf.Punkt_anklicken_Menue->setChecked(true);
+    hf.punktSuchenSektorMenue()->setChecked(true);
+    hf.punktAnklickenMenue()->setChecked(true);
     QVERIFY(hf.ToolButton(1)->isChecked());
     QVERIFY(!hf.ToolButton(5)->isChecked());
-    QCOMPARE(hf.ToolButton(3)->toolTip(), hf.Punkt_suchen_Winkel_Menue->statusTip());
+    QCOMPARE(hf.ToolButton(3)->toolTip(), hf.punktSuchenWinkelMenue()->statusTip());
     // The range button opens the custom range and drops down the six standard ranges.
-    QCOMPARE(hf.ToolButton(10)->menu(), hf.PopupMenu1);
+    QCOMPARE(hf.ToolButton(10)->menu(), hf.popupMenu1());
     QCOMPARE(hf.ToolButton(10)->popupMode(), QToolButton::MenuButtonPopup);
     QStringList popup;
-    for (QAction *a : hf.PopupMenu1->actions())
+    for (QAction *a : hf.popupMenu1()->actions())
         popup << a->text();
     QCOMPARE(popup,
              QStringList({"   &0 bis   9", "   0 bis &49", "   0 bis 9&9", "  &-9 bis   9", "-&19 bis 19", "-49 &bis 49"}));
     // Separators after ToolButton13, ToolButton5, ToolButton12 and ToolButton9.
     QStringList folge;
-    for (QAction *a : hf.ToolBar->actions()) {
-        QWidget *w = hf.ToolBar->widgetForAction(a);
+    for (QAction *a : hf.werkzeugleiste()->actions()) {
+        QWidget *w = hf.werkzeugleiste()->widgetForAction(a);
         folge << (a->isSeparator() ? QStringLiteral("|") : w->objectName().remove(QStringLiteral("ToolButton")));
     }
     QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("15 13 | 1 2 3 4 5 | 11 12 | 10 8 9 | 6 7"));
@@ -216,7 +216,7 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "&Ruhmeshalle", "&Info"}));
     // The print preview follows "Drucken".
     const QList<QAction *> datei = hf.menuBar()->actions().first()->menu()->actions();
-    QCOMPARE(datei.indexOf(hf.Druckvorschau), datei.indexOf(hf.Bildschirm_ausdrucken) + 1);
+    QCOMPARE(datei.indexOf(hf.druckvorschau()), datei.indexOf(hf.bildschirmAusdrucken()) + 1);
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
@@ -224,8 +224,8 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     // Design size: a client of 632 × 434 (tool bar, drawing area and side panel, status bar)
     // with a drawing area 447 wide; the window starts there and cannot be made smaller.
     QCOMPARE(hf.centralWidget()->width(), 632);
-    QCOMPARE(hf.centralWidget()->height() + hf.ToolBar->sizeHint().height() + hf.StatusBar->sizeHint().height(), 434);
-    QCOMPARE(hf.Anzeige->width(), 447);
+    QCOMPARE(hf.centralWidget()->height() + hf.werkzeugleiste()->sizeHint().height() + hf.statusBar()->sizeHint().height(), 434);
+    QCOMPARE(hf.anzeige()->width(), 447);
     QCOMPARE(hf.Massstab(), 1.0);
     QCOMPARE(hf.minimumSize(), hf.size());
 }
@@ -270,25 +270,25 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     const Uebungszustand &z = m_programm->zustand();
     QCOMPARE(z.Spielart, Spielart::Punkt_anklicken);
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 9, 0, 9}));
-    QVERIFY(hf.Bereich_0_9->isChecked());
-    QVERIFY(hf.Punkt_anklicken_Menue->isChecked());
+    QVERIFY(hf.bereichAktion(0)->isChecked());
+    QVERIFY(hf.punktAnklickenMenue()->isChecked());
     QVERIFY(z.Spiel_aktiv);
 
     // A screen reader hears what the picture is and the task beside it, as it stands now.
-    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(hf.Anzeige);
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(hf.anzeige());
     QVERIFY(zugang);
     QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Koordinatensystem"));
     const QString aufgabe = zugang->text(QAccessible::Description);
     QVERIFY2(aufgabe.contains(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
     QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
-    hf.Punkt->setText(QStringLiteral("( 7 / 8 )"));
+    hf.punkt()->setText(QStringLiteral("( 7 / 8 )"));
     QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
     // The keys go to the board from the start, the focus cross nearest the centre.
-    QCOMPARE(hf.focusWidget(), hf.Anzeige);
+    QCOMPARE(hf.focusWidget(), hf.anzeige());
     QCOMPARE(hf.Fokuspunkt(), QPoint(4, 4));
     QVERIFY2(zugang->text(QAccessible::Description).startsWith(QStringLiteral("Punkt ( 4 / 4 )")),
              qPrintable(zugang->text(QAccessible::Description)));
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf.x_Koordinate)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf.xKoordinate())->text(QAccessible::Name),
              QStringLiteral("x-Koordinate"));
 }
 
@@ -300,7 +300,7 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     z.Punkte(3, 4).Markiert = true;
     const int zielX = z.Ziel_X, zielY = z.Ziel_Y;
     const Spielart art = z.Spielart;
-    const QFont vorher = hf.Titel->font();
+    const QFont vorher = hf.titel()->font();
     hf.Zoomen(2, 3, 5, 6);
 
     hf.resize(1280, 900);
@@ -314,15 +314,15 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     // The zoom is dropped: the whole range fills the larger area.
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
              (QList<int>{0, 0, 9, 9}));
-    QCOMPARE(z.Punkte(9, 0).Pixel_X, hf.Anzeige->width() - 35);
-    QCOMPARE(z.Anzeigebild.size(), hf.Anzeige->size());
+    QCOMPARE(z.Punkte(9, 0).Pixel_X, hf.anzeige()->width() - 35);
+    QCOMPARE(z.Anzeigebild.size(), hf.anzeige()->size());
     // Fonts and the side panel grow with the height; the clock panel stays inside the bar.
-    QVERIFY(hf.Titel->font().pointSizeF() > vorher.pointSizeF());
-    QVERIFY(hf.Panel1->width() > THauptfenster::Seitenleistenbreite);
-    QVERIFY(hf.StatusPanel1->isVisible());
-    QVERIFY(hf.StatusBar->rect().contains(hf.StatusPanel1->geometry()));
-    QVERIFY(!hf.StatusPanel1->text().isEmpty());
-    QVERIFY(hf.StatusPanel1->width() >= hf.StatusPanel1->fontMetrics().horizontalAdvance(hf.StatusPanel1->text()));
+    QVERIFY(hf.titel()->font().pointSizeF() > vorher.pointSizeF());
+    QVERIFY(hf.panel1()->width() > THauptfenster::Seitenleistenbreite);
+    QVERIFY(hf.statusPanel1()->isVisible());
+    QVERIFY(hf.statusBar()->rect().contains(hf.statusPanel1()->geometry()));
+    QVERIFY(!hf.statusPanel1()->text().isEmpty());
+    QVERIFY(hf.statusPanel1()->width() >= hf.statusPanel1()->fontMetrics().horizontalAdvance(hf.statusPanel1()->text()));
 }
 
 // The layout comes from the design geometry each time: whatever way the window took to a size,
@@ -347,11 +347,11 @@ void TestApp::groessenfolgenEndenImLayoutDesDirektenWegs()
     // Back at the start, the drawing area is next to the side panel, not under it, and a
     // click on the far grid column counts there.
     groesseSetzen(hf, start);
-    QCOMPARE(hf.Anzeige->geometry().right() + 1, hf.Panel1->geometry().left());
-    QCOMPARE(hf.Panel1->geometry().right() + 1, hf.centralWidget()->width());
+    QCOMPARE(hf.anzeige()->geometry().right() + 1, hf.panel1()->geometry().left());
+    QCOMPARE(hf.panel1()->geometry().right() + 1, hf.centralWidget()->width());
     const Punktinfo &p = hf.zustand().Punkte(9, 5);
-    QVERIFY(hf.Anzeige->rect().contains(p.Pixel_X, p.Pixel_Y));
-    QCOMPARE(hf.Anzeige->childAt(p.Pixel_X, p.Pixel_Y), nullptr);
+    QVERIFY(hf.anzeige()->rect().contains(p.Pixel_X, p.Pixel_Y));
+    QCOMPARE(hf.anzeige()->childAt(p.Pixel_X, p.Pixel_Y), nullptr);
 }
 
 // Every label of the side panel has the room its text needs, in the smallest window, on a
@@ -360,17 +360,17 @@ void TestApp::seitenleisteZeigtIhreTexteGanz()
 {
     THauptfenster &hf = gestartet();
     QVERIFY(QTest::qWaitForWindowExposed(&hf));
-    for (QAction *art : {hf.Punkt_anklicken_Menue, hf.Koordinaten_eingeben_Menue}) {
+    for (QAction *art : {hf.punktAnklickenMenue(), hf.koordinatenEingebenMenue()}) {
         art->trigger();
         for (const QSize groesse : {hf.minimumSize(), QSize(1920, 1050), QSize(3840, 2130), QSize(640, 2130)}) {
             groesseSetzen(hf, groesse);
-            const QRect leiste = hf.Panel1->rect();
-            for (QLabel *l : {hf.Titel, hf.Anweisung, hf.Punkt, hf.Anweisung2, hf.Panel3, hf.TextTitel}) {
+            const QRect leiste = hf.panel1()->rect();
+            for (QLabel *l : {hf.titel(), hf.anweisung(), hf.punkt(), hf.anweisung2(), hf.panel3(), hf.textTitel()}) {
                 const QString fall = QStringLiteral("%1 bei %2x%3: \"%4\"")
                                          .arg(l->objectName()).arg(groesse.width()).arg(groesse.height()).arg(l->text());
                 if (l->text().isEmpty())
                     continue;
-                QVERIFY2(leiste.contains(QRect(l->mapTo(hf.Panel1, QPoint(0, 0)), l->size())), qPrintable(fall));
+                QVERIFY2(leiste.contains(QRect(l->mapTo(hf.panel1(), QPoint(0, 0)), l->size())), qPrintable(fall));
                 const QFontMetrics fm(l->font());
                 const QRect text = fm.boundingRect(l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
                                                    l->text());
@@ -379,7 +379,7 @@ void TestApp::seitenleisteZeigtIhreTexteGanz()
                     QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(fall));
             }
             // No line of the instructions is a lone ":".
-            for (QLabel *l : {hf.Anweisung, hf.Anweisung2}) {
+            for (QLabel *l : {hf.anweisung(), hf.anweisung2()}) {
                 const QFontMetrics fm(l->font());
                 const int zeilen = fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).height() / fm.lineSpacing();
                 const int absaetze = int(l->text().count(QLatin1Char('\n'))) + 1;
@@ -399,7 +399,7 @@ void TestApp::fensterplatzWirdProBenutzerGemerkt()
 {
     {
         THauptfenster &hf = gestartet();
-        QCOMPARE(hf.Anzeige->width(), 447);
+        QCOMPARE(hf.anzeige()->width(), 447);
         const QRect verfuegbar = hf.screen()->availableGeometry();
         QVERIFY(qAbs(hf.frameGeometry().center().x() - verfuegbar.center().x()) <= 3);
         QVERIFY(qAbs(hf.frameGeometry().center().y() - verfuegbar.center().y()) <= 3);
@@ -544,7 +544,7 @@ void TestApp::jederMenuepunktHatEineEigeneZugriffstaste()
     THauptfenster hf(z);
     // Every visible item of every menu, the menu bar and the range button's pop-up included,
     // has one access key, and no two items of one menu share it.
-    QList<QList<QAction *>> menues{hf.menuBar()->actions(), hf.PopupMenu1->actions()};
+    QList<QList<QAction *>> menues{hf.menuBar()->actions(), hf.popupMenu1()->actions()};
     for (QAction *oben : hf.menuBar()->actions())
         if (QMenu *menue = oben->menu()) {
             menues << menue->actions();
@@ -592,8 +592,8 @@ void TestApp::tabulatorErreichtJedesBedienelement()
     THauptfenster &hf = gestartet();
     hf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&hf));
-    hf.Koordinaten_eingeben_Menue->trigger();
-    QCOMPARE(QApplication::focusWidget(), hf.x_Koordinate);
+    hf.koordinatenEingebenMenue()->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf.xKoordinate());
     // The side panel's fields, the tool bar from left to right, the board, and round again.
     QStringList folge;
     for (int i = 0; i < 17; ++i) {

@@ -290,7 +290,7 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter()
     QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::Warning);
     QVERIFY(!QFile::exists(pdf) || QFileInfo(pdf).size() == 0);
     QCOMPARE(qmuDateien(m_temp), QStringList());
-    QVERIFY(m_fenster->Bildschirm_ausdrucken->isEnabled());
+    QVERIFY(m_fenster->bildschirmAusdrucken()->isEnabled());
 }
 
 QTEST_MAIN(TestAuxiliary)

@@ -129,6 +129,7 @@ void TestDateizugriff::begrenztesLesen()
 // reads anyway when the writer does not finish in time.
 void TestDateizugriff::lesenWartetAufEinenSchreiber()
 {
+#ifdef Q_OS_UNIX
     const QString p = pfad("geteilt");
     schreiben(p, "inhalt");
     Fremdsperre schreiber(p);
@@ -138,6 +139,9 @@ void TestDateizugriff::lesenWartetAufEinenSchreiber()
     const QList<Dateizugriff::Lesung> l = Dateizugriff::lesenGesperrt({p}, {}, 200);
     QVERIFY(uhr.elapsed() >= 150);
     QCOMPARE(l.constFirst().bytes, QByteArray("inhalt"));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestDateizugriff)

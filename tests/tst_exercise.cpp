@@ -128,7 +128,7 @@ private:
     void klicken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton)
     {
         const Punktinfo &p = z().Punkte(x, y);
-        QTest::mouseClick(hf().Anzeige, knopf, Qt::NoModifier, QPoint(p.Pixel_X, p.Pixel_Y));
+        QTest::mouseClick(hf().anzeige(), knopf, Qt::NoModifier, QPoint(p.Pixel_X, p.Pixel_Y));
     }
     /// Moves the target of the running run (and its lasting marker in kind 2).
     void zielSetzen(int x, int y)
@@ -603,10 +603,10 @@ void TestExercise::init()
     QObject::connect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten,
                      Qt::UniqueConnection);
     z().MaxVersuche = 10;
-    if (hf().Ausschnittzoomen1->isChecked())
-        hf().Ausschnittzoomen1->trigger();
+    if (hf().ausschnittzoomen1()->isChecked())
+        hf().ausschnittzoomen1()->trigger();
     if (z().X_Begin != 0 || z().X_Ende != 9 || z().Y_Begin != 0 || z().Y_Ende != 9)
-        hf().Bereich_0_9->trigger();
+        hf().bereichAktion(0)->trigger();
     m_meldungen->meldungen.clear();
 }
 
@@ -658,41 +658,41 @@ void TestExercise::einrichtungJeSpielart()
 
     // Set up in zoom mode, where the kind's cursor shows all the same, and after an
     // evaluated run, which disabled the fields.
-    hf().Ausschnittzoomen1->trigger();
-    hf().x_Koordinate->setEnabled(false);
-    hf().Y_Koordinate->setEnabled(false);
+    hf().ausschnittzoomen1()->trigger();
+    hf().xKoordinate()->setEnabled(false);
+    hf().yKoordinate()->setEnabled(false);
     z().Hilfe_an = z().Hilfe_benutzt = true;
-    hf().Hilfslinien_zeigen->setEnabled(false);
-    QAction *kommando[] = {nullptr, hf().Punkt_anklicken_Menue, hf().Koordinaten_eingeben_Menue,
-                           hf().Punkt_suchen_Winkel_Menue, hf().Punkt_suchen_Entfernung_Menue,
-                           hf().Punkt_suchen_Sektor_Menue};
+    hf().hilfslinienZeigen()->setEnabled(false);
+    QAction *kommando[] = {nullptr, hf().punktAnklickenMenue(), hf().koordinatenEingebenMenue(),
+                           hf().punktSuchenWinkelMenue(), hf().punktSuchenEntfernungMenue(),
+                           hf().punktSuchenSektorMenue()};
     kommando[art]->trigger();
 
     QCOMPARE(int(z().Spielart), art);
     QVERIFY(kommando[art]->isChecked());
     QVERIFY(hf().ToolButton(art)->isChecked());
-    QCOMPARE(hf().Titel->text(), titel);
-    QCOMPARE(hf().Punkt->text(), punkt.isEmpty() ? QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y) : punkt);
-    QCOMPARE(hf().TextTitel->text(), textTitel);
-    QCOMPARE(zeilen(hf().Textfeld), textfeld);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
-    QCOMPARE(hf().x_Koordinate->isVisible(), felder);
-    QCOMPARE(hf().Y_Koordinate->isVisible(), felder);
+    QCOMPARE(hf().titel()->text(), titel);
+    QCOMPARE(hf().punkt()->text(), punkt.isEmpty() ? QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y) : punkt);
+    QCOMPARE(hf().textTitel()->text(), textTitel);
+    QCOMPARE(zeilen(hf().textfeld()), textfeld);
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().xKoordinate()->isVisible(), felder);
+    QCOMPARE(hf().yKoordinate()->isVisible(), felder);
     // Only kind 2 enables them again; the search kinds keep them disabled.
     if (felder) {
-        QCOMPARE(hf().x_Koordinate->isEnabled(), art == 2);
-        QCOMPARE(hf().Y_Koordinate->isEnabled(), art == 2);
+        QCOMPARE(hf().xKoordinate()->isEnabled(), art == 2);
+        QCOMPARE(hf().yKoordinate()->isEnabled(), art == 2);
     }
-    QCOMPARE(int(hf().Anzeige->cursor().shape()), zeiger);
+    QCOMPARE(int(hf().anzeige()->cursor().shape()), zeiger);
     QCOMPARE(z().Spiel_aktiv, art != 2);
     QCOMPARE(int(z().Versuche), 0);
     QVERIFY(!z().Hilfe_an && !z().Hilfe_benutzt);
-    QVERIFY(hf().Hilfslinien_zeigen->isEnabled());
+    QVERIFY(hf().hilfslinienZeigen()->isEnabled());
     QVERIFY(z().Ziel_X >= 0 && z().Ziel_X <= 9 && z().Ziel_Y >= 0 && z().Ziel_Y <= 9);
     // Kind 2 marks the point to be read off and takes the focus; the hidden targets stay hidden.
     QCOMPARE(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert, art == 2);
     if (art == 2)
-        QCOMPARE(hf().focusWidget(), hf().x_Koordinate);
+        QCOMPARE(hf().focusWidget(), hf().xKoordinate());
 }
 
 void TestExercise::neuOhneSpielartSchreibtKeineTexte()
@@ -700,23 +700,23 @@ void TestExercise::neuOhneSpielartSchreibtKeineTexte()
     // A window of its own that has never run a kind.
     Uebungszustand zustand;
     THauptfenster fenster(zustand);
-    fenster.Titel->setText(QStringLiteral("unberührt"));
-    fenster.Neu->trigger();
-    QCOMPARE(fenster.Titel->text(), QStringLiteral("unberührt"));
+    fenster.titel()->setText(QStringLiteral("unberührt"));
+    fenster.neu()->trigger();
+    QCOMPARE(fenster.titel()->text(), QStringLiteral("unberührt"));
     QCOMPARE(int(zustand.Spielart), 0);
     QVERIFY(zustand.Spiel_aktiv);
     QCOMPARE(zustand.X_Ende, 9); // the first run sets the range 0..9
-    QVERIFY(fenster.Bereich_0_9->isChecked());
+    QVERIFY(fenster.bereichAktion(0)->isChecked());
 }
 
 void TestExercise::zieleErreichenBeideGrenzenDesBereichs()
 {
-    hf().Bereich_m9_9->trigger();
-    hf().Punkt_suchen_Sektor_Menue->trigger();
+    hf().bereichAktion(3)->trigger();
+    hf().punktSuchenSektorMenue()->trigger();
     QSet<int> xs, ys;
     // 19 values per axis: after 1000 runs a missing edge is no accident.
     for (int i = 0; i < 1000 && (xs.size() < 19 || ys.size() < 19); ++i) {
-        hf().Neu->trigger();
+        hf().neu()->trigger();
         QVERIFY(z().Ziel_X >= -9 && z().Ziel_X <= 9 && z().Ziel_Y >= -9 && z().Ziel_Y <= 9);
         xs.insert(z().Ziel_X);
         ys.insert(z().Ziel_Y);
@@ -727,18 +727,18 @@ void TestExercise::zieleErreichenBeideGrenzenDesBereichs()
 
 void TestExercise::spielart2BeimStartLaesstDenFokus()
 {
-    hf().Y_Koordinate->setEnabled(true);
-    hf().Y_Koordinate->setFocus();
+    hf().yKoordinate()->setEnabled(true);
+    hf().yKoordinate()->setFocus();
     z().Programmstart = true;
-    hf().Koordinaten_eingeben_Menue->trigger();
+    hf().koordinatenEingebenMenue()->trigger();
     z().Programmstart = false;
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
+    QCOMPARE(hf().focusWidget(), hf().yKoordinate());
 }
 
 void TestExercise::mengeSchraffierenSchaltetEinmal()
 {
-    QAction *menge = hf().Menge_schraffieren;
+    QAction *menge = hf().mengeSchraffieren();
     menge->setEnabled(true);
     const bool vorher = menge->isChecked();
     menge->trigger(); // through the menu item
@@ -749,19 +749,19 @@ void TestExercise::mengeSchraffierenSchaltetEinmal()
 
 void TestExercise::spielart1EndetNachMaxVersucheKlicks()
 {
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     z().MaxVersuche = 3;
     zielSetzen(4, 4);
     klicken(4, 4); // hit: a new target
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("2. Versuch"));
-    const QString punkt = hf().Punkt->text();
+    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("2. Versuch"));
+    const QString punkt = hf().punkt()->text();
     QCOMPARE(punkt, QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
     const int zx = z().Ziel_X, zy = z().Ziel_Y;
     klicken(zx == 0 ? 1 : 0, zy); // miss: the target stays
-    QCOMPARE(hf().Punkt->text(), punkt);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
-    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("3. Versuch"));
+    QCOMPARE(hf().punkt()->text(), punkt);
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("3. Versuch"));
     QCOMPARE(auswertungen(), 0);
     klicken(zx == 0 ? 1 : 0, zy); // the third click ends the run, hit or not
     QCOMPARE(auswertungen(), 1);
@@ -775,7 +775,7 @@ void TestExercise::spielart1EndetNachMaxVersucheKlicks()
 
 void TestExercise::klicksWaehrendDerPauseZaehlenNicht()
 {
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     zielSetzen(5, 5);
     // Two presses on the target while "Falsch" is shown: the first refused press must not
     // open the way for the second.
@@ -791,33 +791,33 @@ void TestExercise::klicksWaehrendDerPauseZaehlenNicht()
 
 void TestExercise::neuerLaufWaehrendDerPauseBeendetDenAltenNicht()
 {
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     z().MaxVersuche = 1;
     zielSetzen(5, 5);
-    QTimer::singleShot(100, hf().Neu, &QAction::trigger);
+    QTimer::singleShot(100, hf().neu(), &QAction::trigger);
     klicken(5, 5); // the last try hits, but a new run starts while the point flashes
     QCOMPARE(auswertungen(), 0);
     QCOMPARE(int(z().Versuche), 0);
     QCOMPARE(int(z().Treffer), 0);
     QVERIFY(z().Spiel_aktiv);
-    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("1. Versuch"));
+    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("1. Versuch"));
 }
 
 void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
 {
-    hf().Punkt_suchen_Winkel_Menue->trigger();
+    hf().punktSuchenWinkelMenue()->trigger();
     z().MaxVersuche = 3;
     zielSetzen(3, 3);
     klicken(0, 0);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Versuch"));
-    QCOMPARE(hf().TextTitel->text(), QStringLiteral("Nr   Punkt   Winkel"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Versuch"));
+    QCOMPARE(hf().textTitel()->text(), QStringLiteral("Nr   Punkt   Winkel"));
     klicken(5, 0);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("2 Versuche"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("2 Versuche"));
     const QString g(QChar(0x00B0));
-    QCOMPARE(zeilen(hf().Textfeld), (QStringList{" 1 (  0/  0) a= 45" + g, " 2 (  5/  0) a=124" + g}));
+    QCOMPARE(zeilen(hf().textfeld()), (QStringList{" 1 (  0/  0) a= 45" + g, " 2 (  5/  0) a=124" + g}));
     QCOMPARE(auswertungen(), 0);
     klicken(3, 3); // the hit on the last try is the third try, one evaluation
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
     QCOMPARE(int(z().Versuche), 3);
     QCOMPARE(auswertungen(), 1);
     QCOMPARE(int(z().Treffer), 0);
@@ -825,7 +825,7 @@ void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
 
 void TestExercise::spielart3VerraetDasZielNachDemLetztenFehlversuch()
 {
-    hf().Punkt_suchen_Winkel_Menue->trigger();
+    hf().punktSuchenWinkelMenue()->trigger();
     z().MaxVersuche = 2;
     zielSetzen(9, 9);
     klicken(1, 1);
@@ -846,38 +846,38 @@ void TestExercise::spielart4Und5TrefferImErstenVersuch_data()
 void TestExercise::spielart4Und5TrefferImErstenVersuch()
 {
     QFETCH(int, art);
-    (art == 4 ? hf().Punkt_suchen_Entfernung_Menue : hf().Punkt_suchen_Sektor_Menue)->trigger();
+    (art == 4 ? hf().punktSuchenEntfernungMenue() : hf().punktSuchenSektorMenue())->trigger();
     // Without the evaluation, which rewrites the counters for its score.
     QObject::disconnect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten);
     zielSetzen(6, 2);
     z().Versuchspunkte.setzen(1, {-5, -5});
     klicken(6, 2);
     QCOMPARE(int(z().Versuche), 0);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
     QVERIFY(z().Punkte(6, 2).Markiert);
     QVERIFY(!z().Spiel_aktiv);
     QCOMPARE(z().Versuchspunkte[1], (Versuchspunkt{-5, -5})); // the hit is no guess
     QVERIFY2(z().Startzeit >= 0 && z().Startzeit <= 2, "the elapsed whole seconds, not a tick count");
-    QCOMPARE(hf().TextTitel->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
+    QCOMPARE(hf().textTitel()->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
 }
 
 void TestExercise::protokollZeigtDieLetztenNeunZeilen()
 {
-    hf().Punkt_suchen_Entfernung_Menue->trigger();
+    hf().punktSuchenEntfernungMenue()->trigger();
     z().MaxVersuche = 12;
     zielSetzen(9, 9);
     for (int i = 0; i < 9; ++i)
         klicken(i, 0);
-    QStringList log = zeilen(hf().Textfeld);
+    QStringList log = zeilen(hf().textfeld());
     QCOMPARE(log.size(), 9);
     QCOMPARE(log.first(), QStringLiteral(" 1 (  0/  0) r = 13"));
     klicken(0, 1); // the 10th wrong guess pushes the first line out
-    log = zeilen(hf().Textfeld);
+    log = zeilen(hf().textfeld());
     QCOMPARE(log.size(), 9);
     QCOMPARE(log.first(), QStringLiteral(" 2 (  1/  0) r = 13"));
     QCOMPARE(log.last(), QStringLiteral("10 (  0/  1) r = 13"));
-    QCOMPARE(hf().TextTitel->text(), QStringLiteral(" Nr   Punkt  Radius"));
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("10 Versuche"));
+    QCOMPARE(hf().textTitel()->text(), QStringLiteral(" Nr   Punkt  Radius"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("10 Versuche"));
     QCOMPARE(auswertungen(), 0);
 }
 
@@ -901,24 +901,24 @@ void TestExercise::keineAntwort()
     QFETCH(int, knopf);
     QFETCH(bool, zoom);
     QFETCH(bool, getippt);
-    QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
-                           hf().Punkt_suchen_Entfernung_Menue, hf().Punkt_suchen_Sektor_Menue};
+    QAction *kommando[] = {nullptr, nullptr, hf().koordinatenEingebenMenue(), hf().punktSuchenWinkelMenue(),
+                           hf().punktSuchenEntfernungMenue(), hf().punktSuchenSektorMenue()};
     kommando[art]->trigger();
     if (zoom)
-        hf().Ausschnittzoomen1->trigger();
+        hf().ausschnittzoomen1()->trigger();
     const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
     if (getippt) {
-        hf().x_Koordinate->setEnabled(true);
-        hf().Y_Koordinate->setEnabled(true);
-        hf().x_Koordinate->setText(QString::number(z().Ziel_X));
-        hf().Y_Koordinate->setText(QString::number(z().Ziel_Y));
-        hf().Y_Koordinate->setFocus();
-        QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+        hf().xKoordinate()->setEnabled(true);
+        hf().yKoordinate()->setEnabled(true);
+        hf().xKoordinate()->setText(QString::number(z().Ziel_X));
+        hf().yKoordinate()->setText(QString::number(z().Ziel_Y));
+        hf().yKoordinate()->setFocus();
+        QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     } else {
         hf().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
     }
     QCOMPARE(int(z().Versuche), 0);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Beschaeftigt);
     QVERIFY(z().Spiel_aktiv == (art != 2));
     QCOMPARE(z().Gummiband_aktiv, zoom && !getippt);
@@ -928,50 +928,50 @@ void TestExercise::keineAntwort()
 
 void TestExercise::spielart2TrefferUndFehler()
 {
-    hf().x_Koordinate->setText(QStringLiteral("999"));
-    hf().Y_Koordinate->setText(QStringLiteral("0"));
-    hf().Koordinaten_eingeben_Menue->trigger();
+    hf().xKoordinate()->setText(QStringLiteral("999"));
+    hf().yKoordinate()->setText(QStringLiteral("0"));
+    hf().koordinatenEingebenMenue()->trigger();
     // A new run empties both fields: an old answer is neither judged again nor added to.
-    QVERIFY(hf().x_Koordinate->text().isEmpty() && hf().Y_Koordinate->text().isEmpty());
+    QVERIFY(hf().xKoordinate()->text().isEmpty() && hf().yKoordinate()->text().isEmpty());
     z().MaxVersuche = 3;
     zielSetzen(7, 3);
-    tippen(hf().x_Koordinate, QStringLiteral("7"));
-    QCOMPARE(hf().x_Koordinate->text(), QStringLiteral("7"));
-    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
-    QCOMPARE(hf().focusWidget(), hf().Y_Koordinate);
-    tippen(hf().Y_Koordinate, QStringLiteral("3"));
-    QCOMPARE(hf().Y_Koordinate->text(), QStringLiteral("3"));
+    tippen(hf().xKoordinate(), QStringLiteral("7"));
+    QCOMPARE(hf().xKoordinate()->text(), QStringLiteral("7"));
+    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
+    QCOMPARE(hf().focusWidget(), hf().yKoordinate());
+    tippen(hf().yKoordinate(), QStringLiteral("3"));
+    QCOMPARE(hf().yKoordinate()->text(), QStringLiteral("3"));
     // Zoomed into a corner that keeps the range's left and lower edge: the next target
     // could lie outside it.
     hf().Zoomen(0, 0, 5, 5);
-    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_Y_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Ende}),
              (QList<int>{0, 0, 9, 9}));
     // Hit: "Richtig" at once, the input free, the hit count a second later.
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
     QCOMPARE(int(z().Treffer), 1);
     QCOMPARE(int(z().Versuche), 1);
-    QVERIFY(hf().x_Koordinate->text().isEmpty() && hf().Y_Koordinate->text().isEmpty());
-    QCOMPARE(hf().focusWidget(), hf().x_Koordinate);
-    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("2. Versuch"));
+    QVERIFY(hf().xKoordinate()->text().isEmpty() && hf().yKoordinate()->text().isEmpty());
+    QCOMPARE(hf().focusWidget(), hf().xKoordinate());
+    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("2. Versuch"));
     QVERIFY(!z().Punkte(7, 3).Markiert || (z().Ziel_X == 7 && z().Ziel_Y == 3));
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QVERIFY(hf().Timer2->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(hf().Panel3->text(), QStringLiteral("1 Treffer"), 2000);
+    QVERIFY(hf().timer2()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(hf().panel3()->text(), QStringLiteral("1 Treffer"), 2000);
 
     // Miss: the same target is asked again.
     zielSetzen(2, 8);
-    tippen(hf().x_Koordinate, QStringLiteral("2"));
-    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
-    tippen(hf().Y_Koordinate, QStringLiteral("7"));
-    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    tippen(hf().xKoordinate(), QStringLiteral("2"));
+    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
+    tippen(hf().yKoordinate(), QStringLiteral("7"));
+    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     QCOMPARE(int(z().Versuche), 2);
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
     QCOMPARE(z().Ziel_X, 2);
     QCOMPARE(z().Ziel_Y, 8);
     QVERIFY(z().Punkte(2, 8).Markiert);
-    QCOMPARE(zeilen(hf().Textfeld).value(1), QStringLiteral("3. Versuch"));
+    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("3. Versuch"));
     QVERIFY(!z().Eingabe_laeuft);
 
     // The third answer ends the run with one evaluation, the found point still marked.
@@ -982,23 +982,23 @@ void TestExercise::spielart2TrefferUndFehler()
             z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y) == z().Markierungsfarbe.aufloesen();
         return m_meldungen->antwort;
     };
-    tippen(hf().x_Koordinate, QStringLiteral("2"));
-    QTest::keyClick(hf().x_Koordinate, Qt::Key_Return);
-    tippen(hf().Y_Koordinate, QStringLiteral("8"));
-    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    tippen(hf().xKoordinate(), QStringLiteral("2"));
+    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
+    tippen(hf().yKoordinate(), QStringLiteral("8"));
+    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     m_meldungen->beantworter = nullptr;
     QCOMPARE(auswertungen(), 1);
     QVERIFY(markiertBeiDerAuswertung);
     QVERIFY(!z().Punkte(2, 8).Markiert);
-    QVERIFY(!hf().x_Koordinate->isEnabled());
+    QVERIFY(!hf().xKoordinate()->isEnabled());
 }
 
 void TestExercise::tastenBereinigenDieFelder()
 {
-    hf().Bereich_m49_49->trigger();
-    hf().Punkt_suchen_Sektor_Menue->trigger();
-    QLineEdit *x = hf().x_Koordinate;
-    QLineEdit *y = hf().Y_Koordinate;
+    hf().bereichAktion(5)->trigger();
+    hf().punktSuchenSektorMenue()->trigger();
+    QLineEdit *x = hf().xKoordinate();
+    QLineEdit *y = hf().yKoordinate();
     x->clear();
     y->clear();
     x->setFocus();
@@ -1027,7 +1027,7 @@ void TestExercise::tastenBereinigenDieFelder()
     QCOMPARE(x->text(), QStringLiteral("123"));
 
     // In 0..9 a leading "-" goes with the next key.
-    hf().Bereich_0_9->trigger();
+    hf().bereichAktion(0)->trigger();
     y->clear();
     tippen(y, QStringLiteral("-"));
     QCOMPARE(y->text(), QStringLiteral("-"));
@@ -1056,50 +1056,50 @@ void TestExercise::eingabeAusserhalbDesBereichs()
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(bool, gewertet);
-    QAction *kommando[] = {nullptr, nullptr, hf().Koordinaten_eingeben_Menue, hf().Punkt_suchen_Winkel_Menue,
-                           hf().Punkt_suchen_Entfernung_Menue};
+    QAction *kommando[] = {nullptr, nullptr, hf().koordinatenEingebenMenue(), hf().punktSuchenWinkelMenue(),
+                           hf().punktSuchenEntfernungMenue()};
     kommando[art]->trigger();
     zielSetzen(9, 9);
-    hf().x_Koordinate->setText(x);
-    hf().Y_Koordinate->setText(y);
-    hf().Y_Koordinate->setFocus();
-    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    hf().xKoordinate()->setText(x);
+    hf().yKoordinate()->setText(y);
+    hf().yKoordinate()->setFocus();
+    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     // Judged: a miss, counted, the fields emptied as after any miss. Refused: nothing
     // counted, the fields kept for correcting.
     QCOMPARE(int(z().Versuche), gewertet ? 1 : 0);
-    QCOMPARE(hf().x_Koordinate->text(), gewertet ? QString() : x);
-    QCOMPARE(hf().Y_Koordinate->text(), gewertet ? QString() : y);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().xKoordinate()->text(), gewertet ? QString() : x);
+    QCOMPARE(hf().yKoordinate()->text(), gewertet ? QString() : y);
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Eingabe_laeuft);
 
     // The y field still works: a valid point is judged.
-    hf().x_Koordinate->setText(QStringLiteral("1"));
-    hf().Y_Koordinate->setText(QStringLiteral("1"));
-    hf().Y_Koordinate->setFocus();
-    QTest::keyClick(hf().Y_Koordinate, Qt::Key_Return);
+    hf().xKoordinate()->setText(QStringLiteral("1"));
+    hf().yKoordinate()->setText(QStringLiteral("1"));
+    hf().yKoordinate()->setFocus();
+    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
     QCOMPARE(int(z().Versuche), gewertet ? 2 : 1);
 }
 
 void TestExercise::hilfeSpielart1MarkiertDasZiel()
 {
-    hf().Punkt_anklicken_Menue->trigger();
-    hf().Hilfslinien_zeigen->trigger();
+    hf().punktAnklickenMenue()->trigger();
+    hf().hilfslinienZeigen()->trigger();
     QVERIFY(z().Hilfe_an && z().Hilfe_benutzt);
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QVERIFY(!hf().Hilfslinien_zeigen->isEnabled());
+    QVERIFY(!hf().hilfslinienZeigen()->isEnabled());
     QVERIFY(!hf().ToolButton(7)->isEnabled());
     // The marker is drawn in the marker colour at the target.
     const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
     QCOMPARE(z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y), z().Markierungsfarbe.aufloesen());
-    hf().Neu->trigger();
-    QVERIFY(hf().Hilfslinien_zeigen->isEnabled());
+    hf().neu()->trigger();
+    QVERIFY(hf().hilfslinienZeigen()->isEnabled());
     QVERIFY(!z().Hilfe_benutzt);
 }
 
 void TestExercise::hilfeSpielart3StrahlNachUnten()
 {
-    hf().Punkt_suchen_Winkel_Menue->trigger();
-    hf().Hilfslinien_zeigen->trigger();
+    hf().punktSuchenWinkelMenue()->trigger();
+    hf().hilfslinienZeigen()->trigger();
     zielSetzen(2, 1);
     klicken(2, 5);
     const QImage &bild = z().Anzeigebild;
@@ -1112,12 +1112,12 @@ void TestExercise::hilfeSpielart3StrahlNachUnten()
 
 void TestExercise::hilfeSpielart5FarbenDerSektoren()
 {
-    hf().Punkt_suchen_Sektor_Menue->trigger();
+    hf().punktSuchenSektorMenue()->trigger();
     zielSetzen(9, 9);
     for (int i = 0; i < 5; ++i)
         klicken(i, i);
     // Switched on after the guesses: every earlier guess gets its figure at once.
-    hf().Hilfslinien_zeigen->trigger();
+    hf().hilfslinienZeigen()->trigger();
     const QColor farben[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255),
                              QColor(0, 0, 255)};
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
@@ -1175,10 +1175,10 @@ const QRgb Kreuzfarbe = qRgb(225, 30, 30);
 void TestExercise::spielart1GanzMitDerTastatur()
 {
     fensterAktiv();
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     z().MaxVersuche = 3;
     // After the set-up the keys go to the board, the cross on the point nearest the centre.
-    QCOMPARE(QApplication::focusWidget(), hf().Anzeige);
+    QCOMPARE(QApplication::focusWidget(), hf().anzeige());
     QCOMPARE(hf().Fokuspunkt(), QPoint(4, 4));
     taste(Qt::Key_Right, Qt::ShiftModifier);
     taste(Qt::Key_Right); // the view's edge holds the cross
@@ -1196,7 +1196,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     int haken = 0, hakenImBild = -1;
     QTimer::singleShot(200, this, [&]() {
         inDerPause = hf().rueckmeldung();
-        haken = pixelInFarbe(hf().Anzeige->grab().toImage(), umZiel, Hakenfarbe);
+        haken = pixelInFarbe(hf().anzeige()->grab().toImage(), umZiel, Hakenfarbe);
         hakenImBild = pixelInFarbe(z().Anzeigebild, umZiel, Hakenfarbe);
     });
     taste(Qt::Key_Return);
@@ -1206,7 +1206,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine);
     QCOMPARE(int(z().Treffer), 1);
     QCOMPARE(int(z().Versuche), 1);
-    QCOMPARE(hf().Punkt->text(), QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
+    QCOMPARE(hf().punkt()->text(), QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
 
     // Miss by Space: a cross at the pressed point for the pause, the target stays.
     const QPoint daneben(z().Ziel_X == 0 ? 1 : 0, z().Ziel_Y);
@@ -1218,7 +1218,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QTimer::singleShot(200, this, [&]() {
         beimFehler = hf().rueckmeldung();
         wo = hf().rueckmeldungspunkt();
-        kreuz = pixelInFarbe(hf().Anzeige->grab().toImage(),
+        kreuz = pixelInFarbe(hf().anzeige()->grab().toImage(),
                              QRect(dort.Pixel_X - 20, dort.Pixel_Y - 20, 41, 41), Kreuzfarbe);
     });
     taste(Qt::Key_Space);
@@ -1227,7 +1227,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QVERIFY2(kreuz > 30, qPrintable(QString::number(kreuz)));
     QCOMPARE(int(z().Versuche), 2);
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
 
     // The third key ends the run and reaches the score, as the third click does.
     QCOMPARE(auswertungen(), 0);
@@ -1240,10 +1240,10 @@ void TestExercise::spielart1GanzMitDerTastatur()
 void TestExercise::suchspielMitTastenGefundenUndAngesagt()
 {
     fensterAktiv();
-    Ansagenprotokoll protokoll(hf().Ansage);
+    Ansagenprotokoll protokoll(hf().ansage());
     QStringList &ansagen = protokoll.ansagen;
-    hf().Punkt_suchen_Sektor_Menue->trigger();
-    QCOMPARE(QApplication::focusWidget(), hf().Anzeige);
+    hf().punktSuchenSektorMenue()->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf().anzeige());
     // The new task is said, without the blank point of the typing fields.
     QTRY_COMPARE(ansagen, QStringList{QStringLiteral(
                               "Punkt suchen - Sektor - Versuche einen im Gitter versteckten Punkt zu finden:")});
@@ -1251,7 +1251,7 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
 
     taste(Qt::Key_Return); // at (4, 4): a miss, with its hint in the log
     QCOMPARE(int(z().Versuche), 1);
-    QCOMPARE(zeilen(hf().Textfeld), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
+    QCOMPARE(zeilen(hf().textfeld()), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
     QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Kreuz);
     // Verdict and hint in one announcement: a reader cuts one notification off for the next.
     QTRY_COMPARE(ansagen.last(), QStringLiteral("Falsch. 1 ( 4/ 4) |re ob|"));
@@ -1259,29 +1259,29 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
     // The point under the cross is in the board's description.
     kreuzNach(QPoint(6, 7));
     const QString beschreibung =
-        QAccessible::queryAccessibleInterface(hf().Anzeige)->text(QAccessible::Description);
+        QAccessible::queryAccessibleInterface(hf().anzeige())->text(QAccessible::Description);
     QVERIFY2(beschreibung.startsWith(QStringLiteral("Punkt ( 6 / 7 )")), qPrintable(beschreibung));
 
     taste(Qt::Key_Return); // found
     QCOMPARE(auswertungen(), 1);
-    QCOMPARE(hf().Panel3->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
     QTRY_COMPARE(ansagen.last(), QStringLiteral("Richtig"));
     QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine); // the tick went with the evaluation
 
     // The log field has its name. The clock has a fixed one, so a new time sends no name
     // change every second; the time is its description.
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf().Textfeld)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().textfeld())->text(QAccessible::Name),
              QStringLiteral("Protokoll"));
-    hf().StatusPanel1->setText(QStringLiteral("01.01.30  12:00:01"));
-    QCOMPARE(hf().StatusPanel1->accessibleName(), QStringLiteral("Datum und Uhrzeit"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf().StatusPanel1)->text(QAccessible::Description),
+    hf().statusPanel1()->setText(QStringLiteral("01.01.30  12:00:01"));
+    QCOMPARE(hf().statusPanel1()->accessibleName(), QStringLiteral("Datum und Uhrzeit"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().statusPanel1())->text(QAccessible::Description),
              QStringLiteral("01.01.30  12:00:01"));
 }
 
 void TestExercise::zoomenMitTasten()
 {
     fensterAktiv();
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     const QPoint kreuz = hf().Fokuspunkt();
     // "+" zooms in around the cross as a click in zoom mode there would, "-" out again.
     const Zoomansicht erwartet = z().zoomziel(kreuz.x(), kreuz.y(), kreuz.x(), kreuz.y(), 1);
@@ -1294,18 +1294,18 @@ void TestExercise::zoomenMitTasten()
     taste(Qt::Key_Minus);
     QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Begin, z().Ansicht_Y_Ende}),
              (QList<int>{0, 9, 0, 9}));
-    QVERIFY(!hf().Ausschnittzoomen1->isChecked()); // the keys need no zoom mode
+    QVERIFY(!hf().ausschnittzoomen1()->isChecked()); // the keys need no zoom mode
 
     // In zoom mode Enter is a click there: it zooms instead of answering. Escape leaves.
-    hf().Ausschnittzoomen1->trigger();
+    hf().ausschnittzoomen1()->trigger();
     taste(Qt::Key_Return);
     QCOMPARE(z().Ansicht_X_Begin, erwartet.xBegin);
     QCOMPARE(z().Ansicht_X_Ende, erwartet.xEnde);
     QCOMPARE(int(z().Versuche), 0);
     QVERIFY(!z().Gummiband_aktiv);
     taste(Qt::Key_Escape);
-    QVERIFY(!hf().Ausschnittzoomen1->isChecked());
-    QCOMPARE(int(hf().Anzeige->cursor().shape()), int(Qt::ArrowCursor));
+    QVERIFY(!hf().ausschnittzoomen1()->isChecked());
+    QCOMPARE(int(hf().anzeige()->cursor().shape()), int(Qt::ArrowCursor));
 }
 
 void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
@@ -1313,43 +1313,43 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
     auto aktionen = [this](int knopf) {
         return QAccessible::queryAccessibleInterface(hf().ToolButton(knopf))->actionInterface();
     };
-    hf().Punkt_anklicken_Menue->trigger();
+    hf().punktAnklickenMenue()->trigger();
     // The access key of the item does not show in the button's name.
     QCOMPARE(QAccessible::queryAccessibleInterface(hf().ToolButton(3))->text(QAccessible::Name),
              QStringLiteral("Punkt suchen (Winkel)"));
     // "Toggle" only turns the button; the item follows and its kind starts.
     aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
-    QVERIFY(hf().Punkt_suchen_Winkel_Menue->isChecked());
+    QVERIFY(hf().punktSuchenWinkelMenue()->isChecked());
     QVERIFY(hf().ToolButton(3)->isChecked());
     QVERIFY(!hf().ToolButton(1)->isChecked());
-    QCOMPARE(hf().Titel->text(), QStringLiteral("Punkt suchen\n- Winkel -"));
+    QCOMPARE(hf().titel()->text(), QStringLiteral("Punkt suchen\n- Winkel -"));
     // Toggling the pressed kind off cannot leave the group without a kind: it stays pressed
     // and, as a click on it does, starts a new run of its kind.
     z().Versuche = 5;
     aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(int(z().Versuche), 0);
     QVERIFY(hf().ToolButton(3)->isChecked());
-    QVERIFY(hf().Punkt_suchen_Winkel_Menue->isChecked());
+    QVERIFY(hf().punktSuchenWinkelMenue()->isChecked());
     QCOMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
     // "Press" clicks the button, a moment later.
     aktionen(4)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Entfernung);
-    QVERIFY(hf().Punkt_suchen_Entfernung_Menue->isChecked());
+    QVERIFY(hf().punktSuchenEntfernungMenue()->isChecked());
     // A switch too: the grid item and the drawing follow the toggled button, and so does
     // zoom mode with its cursor.
     const bool gitter = z().Gitter;
     aktionen(6)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Gitter, !gitter);
-    QCOMPARE(hf().Gitter_anzeigen->isChecked(), !gitter);
-    hf().Gitter_anzeigen->trigger();
+    QCOMPARE(hf().gitterAnzeigen()->isChecked(), !gitter);
+    hf().gitterAnzeigen()->trigger();
     QCOMPARE(z().Gitter, gitter);
     aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
-    QTRY_VERIFY(hf().Ausschnittzoomen1->isChecked());
-    QCOMPARE(hf().Anzeige->cursor().shape(), Qt::BitmapCursor);
+    QTRY_VERIFY(hf().ausschnittzoomen1()->isChecked());
+    QCOMPARE(hf().anzeige()->cursor().shape(), Qt::BitmapCursor);
     aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
-    QTRY_VERIFY(!hf().Ausschnittzoomen1->isChecked());
-    QCOMPARE(hf().Anzeige->cursor().shape(), Qt::ArrowCursor);
+    QTRY_VERIFY(!hf().ausschnittzoomen1()->isChecked());
+    QCOMPARE(hf().anzeige()->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestExercise)

@@ -19,11 +19,15 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+
+// The file tests use pipes, file modes, locks and other processes; off Unix they skip.
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using Platzindex = std::array<int, 3>;
 Q_DECLARE_METATYPE(Platzindex)
@@ -102,11 +106,13 @@ private:
 
 const QByteArray LeererDatensatz = QByteArrayLiteral("Leer                      0");
 
+#ifdef Q_OS_UNIX
 bool istRohr(const QString &pfad)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
+#endif
 
 } // namespace
 
@@ -366,6 +372,7 @@ void TestScore::namenWerdenNachDerKodierungAuf24ByteGekuerzt()
 
 void TestScore::dateiHat210DatensaetzeZu27Byte()
 {
+#ifdef Q_OS_UNIX
     Highscoreeintraege d = leereHighscoreeintraege();
     d[0] = eintrag(QStringLiteral("Erster"), 42);
     d[209] = eintrag(QStringLiteral("Letzter"), 999);
@@ -387,6 +394,9 @@ void TestScore::dateiHat210DatensaetzeZu27Byte()
     QCOMPARE(datensatz(bytes, 2), LeererDatensatz);
     QCOMPARE(datensatz(bytes, 210), QByteArray("Letzter                 999"));
     QCOMPARE(highscoreeintraegeAus(bytes), d);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::lesefehler_data()
@@ -416,6 +426,7 @@ void TestScore::lesefehler_data()
 
 void TestScore::lesefehler()
 {
+#ifdef Q_OS_UNIX
     QFETCH(QString, relativ);
     QFETCH(int, dateigroesse);
     QFETCH(QString, zeile);
@@ -434,6 +445,9 @@ void TestScore::lesefehler()
     QVERIFY(fehler);
     QCOMPARE(fehler->zeile(), zeile);
     QCOMPARE(d, nummerierteEintraege()); // untouched
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::laengereDateiZaehltMitIhrenErsten5670Byte()
@@ -461,6 +475,7 @@ void TestScore::laengereDateiZaehltMitIhrenErsten5670Byte()
 
 void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
 {
+#ifdef Q_OS_UNIX
     const QByteArray alt = highscoreBytes(nummerierteEintraege());
     schreiben(pfad(), alt);
 
@@ -489,6 +504,9 @@ void TestScore::fehlschlagBeimSchreibenLaesstAlteDateiGanz()
         QCOMPARE(r.status, Dateiergebnis::Schreibfehler);
         QVERIFY2(r.meldung().contains(QStringLiteral("existiert nicht")), qPrintable(r.meldung()));
     }
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::zweiProgrammeVerlierenKeineEintraege()
@@ -531,6 +549,7 @@ void TestScore::zweiProgrammeVerlierenKeineEintraege()
 // ends. Nothing else beside the file plays a part: a folder named like a lock file is ignored.
 void TestScore::lebendeSperreWirdNieGebrochen()
 {
+#ifdef Q_OS_UNIX
     QVERIFY(Highscoredatei(pfad()).leeren().ok());
     QVERIFY(QDir(m_ordner->pfad()).mkdir(QStringLiteral("highscore.dat.lock")));
     const QByteArray vorher = inhalt(pfad());
@@ -576,6 +595,9 @@ void TestScore::lebendeSperreWirdNieGebrochen()
     ::waitpid(anderer, nullptr, 0);
     QCOMPARE(Highscoredatei(pfad(), 300).eintragen({{1, 2, 3}}, eintrag(QStringLiteral("A"), 5), 5).status,
              Dateiergebnis::Geschrieben);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 // Programs of several pupils save into one shared file at the same time: every entry stays.
@@ -605,6 +627,7 @@ void TestScore::mehrereProzesseVerlierenNichts()
 // file in place, and leaves nothing behind.
 void TestScore::beschreibbareDateiImSchreibgeschuetztenOrdner()
 {
+#ifdef Q_OS_UNIX
     const QString ordner = m_ordner->datei(QStringLiteral("gemeinsam"));
     QVERIFY(QDir().mkdir(ordner));
     const QString p = ordner + QStringLiteral("/highscore.dat");
@@ -628,6 +651,9 @@ void TestScore::beschreibbareDateiImSchreibgeschuetztenOrdner()
     QCOMPARE(datensatz(danach, 210), QByteArray("Eintrag 210             210"));
     QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList(QStringLiteral("highscore.dat")));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::untergeschobenerEintragWirdNichtBenutzt_data()
@@ -644,6 +670,7 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt_data()
 
 void TestScore::untergeschobenerEintragWirdNichtBenutzt()
 {
+#ifdef Q_OS_UNIX
     QFETCH(QString, untergeschoben);
     QFETCH(bool, rohr);
     QFETCH(bool, zielDa);
@@ -688,6 +715,9 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
     }
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
              1); // no temporary file left behind
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::erneuernBehaeltEineInzwischenBrauchbareDatei()
@@ -731,6 +761,7 @@ void TestScore::startMitUntergeschobenerDateiLaeuftWeiter_data()
 
 void TestScore::startMitUntergeschobenerDateiLaeuftWeiter()
 {
+#ifdef Q_OS_UNIX
     QFETCH(bool, rohr);
     QFETCH(QString, grund);
 
@@ -752,6 +783,9 @@ void TestScore::startMitUntergeschobenerDateiLaeuftWeiter()
     QVERIFY2(texte[i + 2].contains(pfad()) && texte[i + 2].contains(grund), qPrintable(texte[i + 2]));
     QCOMPARE(inhalt(fremd), QByteArray("Noten"));
     QVERIFY(rohr ? istRohr(pfad()) : QFileInfo(pfad()).isSymLink());
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
@@ -776,7 +810,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
     QVERIFY(m_meldungen->meldungen.isEmpty());
     QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("Mein Name                83"));
     QVERIFY(!f.zustand().Spiel_aktiv);
-    QVERIFY(!f.x_Koordinate->isEnabled() && !f.Y_Koordinate->isEnabled());
+    QVERIFY(!f.xKoordinate()->isEnabled() && !f.yKoordinate()->isEnabled());
     QCOMPARE(int(f.zustand().Treffer), 0);
     QCOMPARE(f.zustand().Startzeit, qint64(0));
 
@@ -906,6 +940,7 @@ void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()
 
 void TestScore::okWartetAufGesperrteDatei()
 {
+#ifdef Q_OS_UNIX
     THauptfenster &f = gestartet();
     THighscore *dialog = m_programm->highscoreDialog();
     auto andererBenutzer = std::make_unique<Fremdsperre>(pfad());
@@ -926,6 +961,9 @@ void TestScore::okWartetAufGesperrteDatei()
     QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::Warning);
     QVERIFY(m_meldungen->meldungen.first().text.contains(QStringLiteral("anderen Programm")));
     QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("Mein Name                83"));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 void TestScore::okNachVerlorenemPlatzMeldetNurDiePunkte()

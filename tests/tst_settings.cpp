@@ -31,8 +31,11 @@
 
 #include <memory>
 
+// The file tests use pipes, file modes and locks; off Unix they skip.
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -372,6 +375,7 @@ void TestSettings::speicherGibtJedenTextUnveraendertZurueck()
 // file is the group's to change and everybody's to read, and never world-writable.
 void TestSettings::schreibenErsetztDieDateiGanz()
 {
+#ifdef Q_OS_UNIX
     Testordner ordner;
     QDir system(ordner.systemordner());
     QCOMPARE(::chmod(QFile::encodeName(system.path()).constData(), 02775), 0);
@@ -386,6 +390,9 @@ void TestSettings::schreibenErsetztDieDateiGanz()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(pfad).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0664));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 // Anything put into the folder under the name of a file: a link to another user's file must
@@ -403,6 +410,7 @@ void TestSettings::nichtsDurchUntergeschobeneEintraege_data()
 
 void TestSettings::nichtsDurchUntergeschobeneEintraege()
 {
+#ifdef Q_OS_UNIX
     QFETCH(QString, name);
     QFETCH(bool, pipe);
     Testordner ordner;
@@ -433,6 +441,9 @@ void TestSettings::nichtsDurchUntergeschobeneEintraege()
         QVERIFY2(f.contains(QStringLiteral("\u201E%1\u201C").arg(eintrag)), qPrintable(f));
     QCOMPARE(dateiinhalt(opfer), QByteArray("Briefe der Lehrerin"));
     QCOMPARE(QFileInfo(eintrag).isSymLink(), !pipe);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 // Another program changes the password again and again while this one starts again and again.
@@ -700,7 +711,7 @@ void TestSettings::leererSpeicherGibtVorgabenUndPunktAnklicken()
     QCOMPARE(lauf.z().Gitterpunktfarbe, vorgaben.Gitterpunktfarbe);
     QCOMPARE(lauf.z().MaxVersuche, 10);
     QVERIFY(lauf.z().Gitter);
-    QVERIFY(lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(lauf.fenster().gitterAnzeigen()->isChecked());
     QVERIFY(!lauf.z().Achsenskalierung);
     QCOMPARE(lauf.programm.highscore().Highscorepfad, QStringLiteral("highscore.dat"));
     QVERIFY(lauf.einstellungen().Passwort().isEmpty());
@@ -824,11 +835,11 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
     // The main window takes the background colour as well, its side panel does not.
     QCOMPARE(lauf.fenster().centralWidget()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
-    QCOMPARE(lauf.fenster().Anzeige->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
-    QCOMPARE(lauf.fenster().Panel1->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(lauf.fenster().anzeige()->palette().color(QPalette::Window), QColor(0x20, 0x40, 0x80));
+    QCOMPARE(lauf.fenster().panel1()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(lauf.z().MaxVersuche, 25);
     QVERIFY(!lauf.z().Gitter);
-    QVERIFY(!lauf.fenster().Gitter_anzeigen->isChecked());
+    QVERIFY(!lauf.fenster().gitterAnzeigen()->isChecked());
     QVERIFY(lauf.z().Achsenskalierung);
     QCOMPARE(int(lauf.z().Spielart), 5);
 
@@ -1129,6 +1140,7 @@ void TestSettings::nichtSchreibbareDateienWerdenGemeldet()
 // as root; otherwise the folder is made read-only.
 void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
 {
+#ifdef Q_OS_UNIX
     Testordner ordner;
     const QString system = ordner.systemordner();
     speichern(system, {{QStringLiteral("MaxVersuche"), QStringLiteral("20")}});
@@ -1170,6 +1182,9 @@ void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
     QCOMPARE(QDir(system).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), dateien);
     for (const QString &d : dateien)
         QCOMPARE(dateiinhalt(QDir(system).filePath(d)), vorher[d]);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
 }
 
 // A settings file of 100 MB (sparse, so it costs no disk) is not read: the start is prompt,

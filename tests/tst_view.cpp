@@ -708,21 +708,21 @@ void TestView::festeBereicheSetzenBereichUndHaken()
 {
     THauptfenster &hf = gestartet();
     Uebungszustand &z = hf.zustand();
-    hf.Bereich_x_x->setChecked(true);
+    hf.benutzerdefiniert()->setChecked(true);
     hf.Bereich_m49_49Click();
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-49, 49, -49, 49}));
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_X_Ende}), (QList<int>{-49, 49}));
-    QVERIFY(hf.Bereich_m49_49->isChecked());
-    QVERIFY(!hf.Bereich_x_x->isChecked());
-    QCOMPARE(z.Skala_X, double(hf.Anzeige->width() - 70) / 98);
+    QVERIFY(hf.bereichAktion(5)->isChecked());
+    QVERIFY(!hf.benutzerdefiniert()->isChecked());
+    QCOMPARE(z.Skala_X, double(hf.anzeige()->width() - 70) / 98);
     // The pop-up's item does the same; it keeps no check mark of its own.
-    hf.Popup_0_99->trigger();
+    hf.popupAktion(2)->trigger();
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 99, 0, 99}));
-    QVERIFY(hf.Bereich_0_99->isChecked());
-    QVERIFY(!hf.Bereich_m49_49->isChecked());
-    QVERIFY(!hf.Popup_0_99->isChecked());
+    QVERIFY(hf.bereichAktion(2)->isChecked());
+    QVERIFY(!hf.bereichAktion(5)->isChecked());
+    QVERIFY(!hf.popupAktion(2)->isChecked());
     // The new range is drawn: the origin sits on the margins.
-    QCOMPARE(QPoint(z.Punkte(0, 0).Pixel_X, z.Punkte(0, 0).Pixel_Y), QPoint(35, hf.Anzeige->height() - 35));
+    QCOMPARE(QPoint(z.Punkte(0, 0).Pixel_X, z.Punkte(0, 0).Pixel_Y), QPoint(35, hf.anzeige()->height() - 35));
     QCOMPARE(z.Anzeigebild.pixel(35, 100), z.Achsenfarbe.aufloesen().rgb());
 }
 
@@ -735,8 +735,8 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->size(), QSize(208, 198));
-    QVERIFY(hf.Bereich_x_x->isChecked());
-    QVERIFY(!hf.Bereich_0_9->isChecked());
+    QVERIFY(hf.benutzerdefiniert()->isChecked());
+    QVERIFY(!hf.bereichAktion(0)->isChecked());
     QCOMPARE((QList<int>{dialog->SpinEdit_X_Begin->value(), dialog->SpinEdit_X_Ende->value(),
                          dialog->SpinEdit_Y_Begin->value(), dialog->SpinEdit_Y_Ende->value()}),
              (QList<int>{0, 9, 0, 9}));
@@ -786,8 +786,8 @@ void TestView::abbrechenZeichnetDasBildWieder()
     QCOMPARE(z.Koordinatenbild, vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
     // "Benutzerdefiniert" keeps its mark; no standard range gets its own back.
-    QVERIFY(hf.Bereich_x_x->isChecked());
-    QVERIFY(!hf.Bereich_m9_9->isChecked());
+    QVERIFY(hf.benutzerdefiniert()->isChecked());
+    QVERIFY(!hf.bereichAktion(3)->isChecked());
 }
 
 void TestView::gitterbefehlSchaltetGenauEinmal()
@@ -800,15 +800,15 @@ void TestView::gitterbefehlSchaltetGenauEinmal()
     const QPoint p(z.Punkte(3, 4).Pixel_X, z.Punkte(3, 4).Pixel_Y);
     QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
     // From the menu (the item toggles itself) …
-    hf.Gitter_anzeigen->trigger();
+    hf.gitterAnzeigen()->trigger();
     QVERIFY(!z.Gitter);
-    QVERIFY(!hf.Gitter_anzeigen->isChecked());
+    QVERIFY(!hf.gitterAnzeigen()->isChecked());
     QVERIFY(!hf.ToolButton(6)->isChecked());
     QVERIFY(z.Anzeigebild.pixel(p) != rgb(Violett));
     // … and called directly.
     hf.Gitter_anzeigenClick();
     QVERIFY(z.Gitter);
-    QVERIFY(hf.Gitter_anzeigen->isChecked());
+    QVERIFY(hf.gitterAnzeigen()->isChecked());
     QVERIFY(hf.ToolButton(6)->isChecked());
     QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
 }
@@ -818,8 +818,8 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
     THauptfenster &hf = gestartet();
     Uebungszustand &z = hf.zustand();
     hf.Bereich_0_99Click();
-    hf.Ausschnittzoomen1->trigger();
-    QVERIFY(hf.Ausschnittzoomen1->isChecked());
+    hf.ausschnittzoomen1()->trigger();
+    QVERIFY(hf.ausschnittzoomen1()->isChecked());
     QVERIFY(hf.ToolButton(8)->isChecked());
     const uint16_t versuche = z.Versuche;
     auto pixel = [&z](int x, int y) { return QPoint(z.Punkte(x, y).Pixel_X, z.Punkte(x, y).Pixel_Y); };
@@ -831,19 +831,19 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
     QVERIFY(!z.Gummiband_aktiv);
     QCOMPARE(z.Versuche, versuche);
     QVERIFY(z.Ansicht_X_Begin > 0 && z.Ansicht_X_Ende < 99 && z.Ansicht_Y_Begin > 0 && z.Ansicht_Y_Ende < 99);
-    QCOMPARE(pixel(z.Ansicht_X_Begin, z.Ansicht_Y_Begin), QPoint(35, hf.Anzeige->height() - 35));
+    QCOMPARE(pixel(z.Ansicht_X_Begin, z.Ansicht_Y_Begin), QPoint(35, hf.anzeige()->height() - 35));
 
     // A dragged rectangle shows its cells; during the drag it lies inverted over the picture.
     const QPoint von = pixel(20, 30), bis = pixel(40, 45);
     hf.AnzeigeMouseDown(Qt::LeftButton, {}, von.x(), von.y());
     hf.AnzeigeMouseMove(Qt::LeftButton, {}, bis.x(), bis.y());
-    const QImage waehrend = hf.Anzeige->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage waehrend = hf.anzeige()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint kante((von.x() + bis.x()) / 2, von.y());
     QCOMPARE(waehrend.pixel(kante), ~z.Anzeigebild.pixel(kante) | 0xff000000u);
     hf.AnzeigeMouseUp(Qt::LeftButton, {}, bis.x(), bis.y());
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
              (QList<int>{20, 30, 40, 45}));
-    const QImage danach = hf.Anzeige->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage danach = hf.anzeige()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(danach.pixel(kante), z.Anzeigebild.pixel(kante));
 
     // Shift at release zooms out whichever button was used.
@@ -863,14 +863,14 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
              (QList<int>{0, 0, 99, 99}));
 
     hf.Zoomen(10, 10, 20, 20);
-    hf.Gesamtansicht->trigger();
+    hf.gesamtansicht()->trigger();
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
              (QList<int>{0, 0, 99, 99}));
     QCOMPARE((QList<int>{z.X_Begin, z.Y_Begin, z.X_Ende, z.Y_Ende}), (QList<int>{0, 0, 99, 99}));
 
-    hf.Ausschnittzoomen1->trigger();
+    hf.ausschnittzoomen1()->trigger();
     QVERIFY(!hf.ToolButton(8)->isChecked());
-    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestView::shiftWechseltDenZoomcursor()
@@ -878,24 +878,24 @@ void TestView::shiftWechseltDenZoomcursor()
     Uebungszustand z;
     THauptfenster hf(z);
     auto zeigt = [&hf](const QCursor &c) {
-        return hf.Anzeige->cursor().shape() == Qt::BitmapCursor
-               && hf.Anzeige->cursor().pixmap().cacheKey() == c.pixmap().cacheKey();
+        return hf.anzeige()->cursor().shape() == Qt::BitmapCursor
+               && hf.anzeige()->cursor().pixmap().cacheKey() == c.pixmap().cacheKey();
     };
     // The cursor images are compiled into the library; a lost resource gives empty cursors.
-    QCOMPARE(hf.CursorZoomIn.pixmap().size(), QSize(32, 32));
-    QCOMPARE(hf.CursorZoomOut.pixmap().size(), QSize(32, 32));
+    QCOMPARE(hf.cursorZoomIn().pixmap().size(), QSize(32, 32));
+    QCOMPARE(hf.cursorZoomOut().pixmap().size(), QSize(32, 32));
     hf.FormKeyDown(Qt::ShiftModifier); // not in zoom mode: nothing
-    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ForbiddenCursor);
     hf.Ausschnittzoomen1Click();
-    QVERIFY(hf.Ausschnittzoomen1->isChecked());
-    QVERIFY(zeigt(hf.CursorZoomIn));
+    QVERIFY(hf.ausschnittzoomen1()->isChecked());
+    QVERIFY(zeigt(hf.cursorZoomIn()));
     hf.FormKeyDown(Qt::ShiftModifier);
-    QVERIFY(zeigt(hf.CursorZoomOut));
+    QVERIFY(zeigt(hf.cursorZoomOut()));
     hf.FormKeyUp(Qt::NoModifier);
-    QVERIFY(zeigt(hf.CursorZoomIn));
+    QVERIFY(zeigt(hf.cursorZoomIn()));
     z.Spielart = Spielart::Koordinaten_eingeben;
     hf.Ausschnittzoomen1Click();
-    QCOMPARE(hf.Anzeige->cursor().shape(), Qt::ForbiddenCursor);
+    QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ForbiddenCursor);
 }
 
 void TestView::markierungBleibendOderVoruebergehend()
@@ -947,9 +947,9 @@ void TestView::koordinatenbildWaechstMitDerAnzeige()
     const QSize bildschirm = hf.screen()->size();
     hf.resize(bildschirm.width() * 2, bildschirm.height() + 100);
     QTest::qWait(20);
-    QVERIFY(hf.Anzeige->width() > bildschirm.width());
-    QVERIFY(z.Koordinatenbild.width() >= hf.Anzeige->width());
-    QVERIFY(z.Koordinatenbild.height() >= hf.Anzeige->height());
+    QVERIFY(hf.anzeige()->width() > bildschirm.width());
+    QVERIFY(z.Koordinatenbild.width() >= hf.anzeige()->width());
+    QVERIFY(z.Koordinatenbild.height() >= hf.anzeige()->height());
     // The x axis' arrow at the far right is in the picture.
     const int r = z.Punkte(z.X_Ende, 0).Pixel_X, b = z.Punkte(0, 0).Pixel_Y;
     QVERIFY(r > bildschirm.width());
@@ -995,12 +995,12 @@ void TestView::uhrUndTrefferanzeige()
     QCOMPARE(datumUndUhrzeit(QDateTime(QDate(2026, 12, 2), QTime(8, 5, 3))), QStringLiteral("02.12.2026  08:05:03"));
     hf.Timer1Timer();
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$"))
-                .match(hf.StatusPanel1->text())
+                .match(hf.statusPanel1()->text())
                 .hasMatch());
 
     // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
     // item disabled whatever it is told, so look at it shown.)
-    hf.Menge_schraffieren->setVisible(true);
+    hf.mengeSchraffieren()->setVisible(true);
     const struct { Spielart art; bool hilfe; bool frei; } faelle[] = {{Spielart::Punkt_suchen_Sektor, true, true},
                                                           {Spielart::Punkt_suchen_Sektor, false, false},
                                                           {Spielart::Punkt_suchen_Winkel, true, false}};
@@ -1008,15 +1008,15 @@ void TestView::uhrUndTrefferanzeige()
         z.Spielart = f.art;
         z.Hilfe_an = f.hilfe;
         hf.Timer1Timer();
-        QCOMPARE(hf.Menge_schraffieren->isEnabled(), f.frei);
+        QCOMPARE(hf.mengeSchraffieren()->isEnabled(), f.frei);
     }
 
     z.Treffer = 3;
-    hf.Panel3->setText(QStringLiteral("Richtig"));
-    hf.Timer2->start();
+    hf.panel3()->setText(QStringLiteral("Richtig"));
+    hf.timer2()->start();
     hf.Timer2Timer();
-    QCOMPARE(hf.Panel3->text(), QStringLiteral("3 Treffer"));
-    QVERIFY(!hf.Timer2->isActive());
+    QCOMPARE(hf.panel3()->text(), QStringLiteral("3 Treffer"));
+    QVERIFY(!hf.timer2()->isActive());
 }
 
 int main(int argc, char *argv[])

@@ -84,7 +84,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Quadrimundo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
 
-    // Places as on the form; the banner's texts lie over the banner.
+    // Fixed places in a fixed-size box; the banner's texts lie over the banner.
     auto *panel1 = new QFrame(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFrameShape(QFrame::Panel);
@@ -105,7 +105,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProductName->setForegroundRole(QPalette::HighlightedText);
     QFont bannerSchrift = font();
     bannerSchrift.setBold(true);
-    // As large as the form's 35 pixels, or as the banner allows for the name: the width at
+    // 35 pixels high, or as large as the banner allows for the name: the width at
     // 35 px gives the size that fits, checked downwards from one above (each size measured
     // loads a font).
     bannerSchrift.setPixelSize(35);

@@ -216,8 +216,8 @@ void TEinstellungen::FormCreate()
             const QString liste = QStringLiteral("\"") + unlesbar.join(QStringLiteral("\", \"")) + QStringLiteral("\"");
             meldungZeigen(besitzer(), QMessageBox::Warning, QStringLiteral("Warnung"),
                           (unlesbar.size() == 1
-                               ? QStringLiteral("Der gespeicherte Wert %1 ist ungültig und wird nicht verwendet.")
-                               : QStringLiteral("Die gespeicherten Werte %1 sind ungültig und werden nicht verwendet."))
+                               ? QStringLiteral("Der gespeicherte Wert %1 ist ungültig und wird durch einen gültigen Wert ersetzt.")
+                               : QStringLiteral("Die gespeicherten Werte %1 sind ungültig und werden durch gültige Werte ersetzt."))
                               .arg(liste));
         }
         dateifehlerMelden(dateifehler);

@@ -18,8 +18,8 @@ TBereich_waehlen::TBereich_waehlen(QWidget *parent) : QDialog(parent)
 
     auto *raster = new QGridLayout;
     auto feld = [this, raster](const char *name, const QString &text, int zeile) {
-        // The dialog keeps its size: a font wider than the form's breaks the text before the
-        // bracket, never inside it.
+        // The dialog keeps its size: a font wider than the one it was laid out for breaks the
+        // text before the bracket, never inside it.
         const int klammer = int(text.indexOf(QLatin1Char('[')));
         auto *label = new QLabel(text.left(klammer) + text.mid(klammer).replace(QLatin1Char(' '), QChar(0x00A0)), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
