@@ -146,8 +146,8 @@ void THauptfenster::FormCreate()
     QSize bildschirmgroesse(1024, 768);
     if (const QScreen *bildschirm = screen())
         bildschirmgroesse = bildschirm->size();
+    // Not filled here: the resize below blanks it (a screen-sized fill costs time at start).
     m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
-    m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 
     centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
     FormResize();
