@@ -146,8 +146,8 @@ void THauptfenster::FormCreate()
     QSize bildschirmgroesse(1024, 768);
     if (const QScreen *bildschirm = screen())
         bildschirmgroesse = bildschirm->size();
+    // Not filled here: the resize below blanks it (a screen-sized fill costs time at start).
     m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
-    m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
 
     centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
     FormResize();
@@ -579,14 +579,20 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
                     breite = std::max(breite, fm.horizontalAdvance(z));
                 return breite;
             };
-            // Every size measured loads a font, so the steps start one above the size the
-            // width at full size predicts (never past the first size of 6 points or less).
+            // Every size measured loads a font, and a font is drawn at whole pixels: the width
+            // at full size tells how many pixels fit, and the steps start at the first size
+            // that rounds to no more (never past the first size of 6 points or less). The
+            // full size is loaded anyway, `Punkt` shows it.
             const double voll = breitesteZeile();
             if (f.pointSizeF() > 6 && voll > textbreite - 2) {
                 const double start = f.pointSizeF();
-                const int bisVorhersage = int(std::ceil((start - start * (textbreite - 2) / voll) / 0.25));
+                const double dpi = widget->logicalDpiY();
+                auto pixel = [dpi](double punkt) { return qRound(punkt * dpi / 72); };
+                const int erlaubt = int(std::floor(pixel(start) * (textbreite - 2) / voll));
                 const int bisSechs = int(std::ceil((start - 6) / 0.25));
-                const int ueberspringen = std::clamp(std::min(bisVorhersage - 1, bisSechs), 0, bisSechs);
+                int ueberspringen = 0;
+                while (ueberspringen < bisSechs && pixel(start - 0.25 * ueberspringen) > erlaubt)
+                    ++ueberspringen;
                 f.setPointSizeF(start - 0.25 * ueberspringen);
             }
             while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)

@@ -103,14 +103,15 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProductName->setText(QStringLiteral("Quadrimundo"));
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     ProductName->setForegroundRole(QPalette::HighlightedText);
-    QFont bannerSchrift = font();
-    bannerSchrift.setBold(true);
-    // 35 pixels high, or as large as the banner allows for the name: the width at
-    // 35 px gives the size that fits, checked downwards from one above (each size measured
-    // loads a font).
-    bannerSchrift.setPixelSize(35);
-    const int breite35 = QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text());
-    int px = breite35 > 220 ? std::clamp(35 * 220 / breite35 + 1, 12, 35) : 35;
+    QFont versionSchrift = font();
+    versionSchrift.setPixelSize(16);
+    versionSchrift.setBold(true);
+    QFont bannerSchrift = versionSchrift;
+    // 35 pixels high, or as large as the banner allows for the name. Each size measured
+    // loads a font, so the name is measured in the version's font, which is loaded anyway;
+    // the size that width predicts is checked, and downwards from there.
+    const int breite16 = QFontMetrics(versionSchrift).horizontalAdvance(ProductName->text());
+    int px = breite16 > 0 ? std::clamp(16 * 220 / breite16, 12, 35) : 35;
     for (; px >= 12; --px) {
         bannerSchrift.setPixelSize(px);
         if (QFontMetrics(bannerSchrift).horizontalAdvance(ProductName->text()) <= 220)
@@ -120,9 +121,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 
     Version = platziert(ProgramIcon, QStringLiteral("Version"), QRect(28, 48, 225, 25));
     Version->setText(QStringLiteral("Version 0.01"));
-    QFont versionSchrift = font();
-    versionSchrift.setPixelSize(16);
-    versionSchrift.setBold(true);
     Version->setFont(versionSchrift);
 
     auto *hersteller = new QLabel(QStringLiteral("Das Quadrimundo-Team, 2026"), panel1);

@@ -54,7 +54,6 @@ THighscore::THighscore(Lauf &lauf, const Ansicht &ansicht, const Einstellungswer
     Label2->setFont(fett);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(Label2->text()) + 4);
 
     Label4 = new QLabel(QStringLiteral("Name:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -97,6 +96,15 @@ void THighscore::mittigStellen()
 {
     if (QScreen *bildschirm = screen())
         move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void THighscore::setVisible(bool visible)
+{
+    // Measured when the dialog is about to show, before its layout fixes its size, and not
+    // at start-up: the bold font is loaded then and not before.
+    if (visible)
+        Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(Label2->text()) + 4);
+    QDialog::setVisible(visible);
 }
 
 void THighscore::showEvent(QShowEvent *event)

@@ -36,6 +36,7 @@ public:
     void clearh();
     /// Tells the pupil the file is unusable and renews it.
     void loeschen();
+    void setVisible(bool visible) override;
 
     QLabel *Label3 = nullptr;
     QLabel *Label1 = nullptr;
