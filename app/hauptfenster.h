@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <exception>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -335,6 +336,9 @@ private:
     void antwortAnklicken(int x, int y);
     /// The search kinds' hit: the hidden point shown, the run ends.
     void versteckterPunktGefunden();
+    /// The search kinds' common start of an answer: a found point ends the run (no verdict
+    /// returned); a miss shows "Falsch", the cross and the guess's marker.
+    std::optional<Urteil> suchversuch(int x, int y);
     void antwortWinkel(int x, int y);
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);

@@ -359,17 +359,25 @@ void THauptfenster::versteckterPunktGefunden()
         rueckmeldungLoeschen();
 }
 
-void THauptfenster::antwortWinkel(int x, int y)
+std::optional<Urteil> THauptfenster::suchversuch(int x, int y)
 {
-    const Farbe &farbe = m_z.Markierungsfarbe;
     const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
     if (urteil.treffer) {
         versteckterPunktGefunden();
-        return;
+        return std::nullopt;
     }
     urteilZeigen(false);
     rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
-    Markierung_anzeigen(x, y, farbe, -1);
+    Markierung_anzeigen(x, y, m_z.Markierungsfarbe, -1);
+    return urteil;
+}
+
+void THauptfenster::antwortWinkel(int x, int y)
+{
+    const std::optional<Urteil> fehlversuch = suchversuch(x, y);
+    if (!fehlversuch)
+        return;
+    const Urteil &urteil = *fehlversuch;
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
     const QString zeile = protokollzeile(Spielart::Punkt_suchen_Winkel, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y);
@@ -381,7 +389,7 @@ void THauptfenster::antwortWinkel(int x, int y)
     if (urteil.ende) {
         // The time is taken before the hidden point is revealed.
         m_z.zeitNehmen(tickMs());
-        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, farbe, -1);
+        Markierung_anzeigen(m_z.Ziel_X, m_z.Ziel_Y, m_z.Markierungsfarbe, -1);
         AnzeigePaint();
         if (!pauseImLauf(1000))
             return;
@@ -391,15 +399,10 @@ void THauptfenster::antwortWinkel(int x, int y)
 
 void THauptfenster::antwortEntfernung(int x, int y)
 {
-    const Farbe &farbe = m_z.Markierungsfarbe;
-    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
-    if (urteil.treffer) {
-        versteckterPunktGefunden();
+    const std::optional<Urteil> fehlversuch = suchversuch(x, y);
+    if (!fehlversuch)
         return;
-    }
-    urteilZeigen(false);
-    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
-    Markierung_anzeigen(x, y, farbe, -1);
+    const Urteil &urteil = *fehlversuch;
     AnzeigePaint();
     Panel3->setText(versuchstext(m_z.Versuche));
     protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Entfernung, m_z.Versuche, x, y, m_z.Ziel_X, m_z.Ziel_Y));
@@ -412,15 +415,10 @@ void THauptfenster::antwortEntfernung(int x, int y)
 
 void THauptfenster::antwortSektor(int x, int y)
 {
-    const Farbe &farbe = m_z.Markierungsfarbe;
-    const Urteil urteil = m_z.antworten(x, y, m_z.MaxVersuche);
-    if (urteil.treffer) {
-        versteckterPunktGefunden();
+    const std::optional<Urteil> fehlversuch = suchversuch(x, y);
+    if (!fehlversuch)
         return;
-    }
-    urteilZeigen(false);
-    rueckmeldungZeigen(Rueckmeldung::Kreuz, x, y, 500);
-    Markierung_anzeigen(x, y, farbe, -1);
+    const Urteil &urteil = *fehlversuch;
     Panel3->setText(versuchstext(m_z.Versuche));
     if (m_z.Hilfe_an)
         Hilfslinienzeichnen_Sektor(x, y);
