@@ -141,13 +141,10 @@ void THauptfenster::FormCreate()
         }
     }
 
-    // `Koordinatenbild` has the screen's size, so it never needs to grow on resize
-    // (except on a larger second screen; the drawing code grows it then).
-    QSize bildschirmgroesse(1024, 768);
-    if (const QScreen *bildschirm = screen())
-        bildschirmgroesse = bildschirm->size();
-    // Not filled here: the resize below blanks it (a screen-sized fill costs time at start).
-    m_z.Koordinatenbild = QImage(bildschirmgroesse, QImage::Format_RGB32);
+    // `Koordinatenbild` takes the drawing area's size with every resize (`Fenster_loeschen`);
+    // until then a one-pixel picture marks the window as built. A screen-sized
+    // picture would be written and filled in full on every redraw, most of it never shown.
+    m_z.Koordinatenbild = tafelbildAnlegen(QSize(1, 1), 1.0);
 
     centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
     FormResize();

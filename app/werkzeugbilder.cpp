@@ -111,12 +111,13 @@ void malen(QPainter &p, const QRectF &rahmen, int index)
         p.setPen(QPen(Tinte, 1));
         p.setBrush(QColor(250, 250, 250));
         p.drawRoundedRect(QRectF(0.5, 3.5, 15, 9), 1.5, 1.5);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(8);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Blau);
-        p.drawText(QRectF(0.5, 3.5, 15, 9), Qt::AlignCenter, QStringLiteral("x|y"));
+        // Drawn as strokes, not as text: a font of its own would be loaded for this one
+        // picture at start-up, and strokes stay as sharp at every tool-bar size.
+        p.setPen(QPen(Blau, 1.35, Qt::SolidLine, Qt::RoundCap));
+        const QLineF striche[] = {{2.3, 6.2, 5.7, 10.3},   {5.7, 6.2, 2.3, 10.3},    // x
+                                  {8.0, 4.8, 8.0, 11.6},                             // |
+                                  {10.2, 6.2, 11.95, 10.3}, {13.7, 6.2, 11.2, 12.0}}; // y
+        p.drawLines(striche, 5);
         break;
     }
     case 2: // Winkel

@@ -138,7 +138,7 @@ private slots:
     void zoommodusKlickUndRechteckUndGesamtansicht();
     void shiftWechseltDenZoomcursor();
     void markierungBleibendOderVoruebergehend();
-    void koordinatenbildWaechstMitDerAnzeige();
+    void koordinatenbildFolgtDerAnzeige();
     void pauseHaeltFensterWachOhneRechenzeit();
     void uhrUndTrefferanzeige();
 
@@ -940,20 +940,24 @@ void TestView::markierungBleibendOderVoruebergehend()
     QVERIFY(!q.Markiert);
 }
 
-void TestView::koordinatenbildWaechstMitDerAnzeige()
+void TestView::koordinatenbildFolgtDerAnzeige()
 {
     THauptfenster &hf = gestartet();
     Uebungszustand &z = hf.zustand();
     const QSize bildschirm = hf.screen()->size();
+    const QSize vorher = hf.size();
     hf.resize(bildschirm.width() * 2, bildschirm.height() + 100);
     QTest::qWait(20);
     QVERIFY(hf.anzeige()->width() > bildschirm.width());
-    QVERIFY(z.Koordinatenbild.width() >= hf.anzeige()->width());
-    QVERIFY(z.Koordinatenbild.height() >= hf.anzeige()->height());
+    QCOMPARE(logischeGroesse(z.Koordinatenbild), hf.anzeige()->size());
     // The x axis' arrow at the far right is in the picture.
     const int r = z.Punkte(z.X_Ende, 0).Pixel_X, b = z.Punkte(0, 0).Pixel_Y;
     QVERIFY(r > bildschirm.width());
     QCOMPARE(z.Anzeigebild.pixel(r + 14, b), z.Achsenfarbe.aufloesen().rgb());
+    // Smaller again, the picture shrinks with the drawing area: nothing beyond it is kept.
+    hf.resize(vorher);
+    QTest::qWait(20);
+    QCOMPARE(logischeGroesse(z.Koordinatenbild), hf.anzeige()->size());
 }
 
 void TestView::pauseHaeltFensterWachOhneRechenzeit()

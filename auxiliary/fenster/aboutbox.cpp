@@ -46,14 +46,15 @@ QPixmap banner(const QSize &groesse, qreal dpr, const QPalette &farben, int hell
     verlauf.setColorAt(1, hell);
     p.fillRect(QRect(QPoint(0, 0), groesse), verlauf);
 
-    p.setClipRegion(QRegion(QRect(QPoint(0, 0), groesse)).subtracted(frei));
+    // The grid as filled one-pixel rectangles, light by their colour alone. Qt draws
+    // translucent lines, and anything clipped to a region with holes, through helper
+    // threads it starts for them: a cost at every start-up that rectangles do not have.
     QColor gitter = farben.color(QPalette::Mid);
-    gitter.setAlpha(110);
-    p.setPen(QPen(gitter, 0.6));
+    gitter.setAlpha(70);
     for (int x = 6; x < groesse.width(); x += 12)
-        p.drawLine(x, 0, x, groesse.height());
+        p.fillRect(QRect(x, 0, 1, groesse.height()), gitter);
     for (int y = 5; y < groesse.height(); y += 12)
-        p.drawLine(0, y, groesse.width(), y);
+        p.fillRect(QRect(0, y, groesse.width(), 1), gitter);
     const int achseY = groesse.height() - 4;
     p.setPen(QPen(farben.color(QPalette::WindowText), 1.2));
     p.drawLine(18, 0, 18, achseY);
@@ -64,8 +65,35 @@ QPixmap banner(const QSize &groesse, qreal dpr, const QPalette &farben, int hell
         p.drawLine(m - QPoint(7, 0), m + QPoint(7, 0));
         p.drawLine(m - QPoint(0, 7), m + QPoint(0, 7));
     }
+    // The texts' places get their background back, so no line runs through them.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect &r : frei)
+        p.fillRect(r, verlauf);
     return pm;
 }
+
+/// The splash's bar, drawn flat: a frame and the part done in the highlight colour. It is
+/// repainted at every step of the start-up, and the style's bar costs more per paint than a
+/// step's own work (it starts helper threads for its translucent lines, too).
+class Fortschrittsbalken : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Base));
+        const qint64 spanne = qint64(maximum()) - minimum();
+        const qint64 erreicht = std::clamp<qint64>(qint64(value()) - minimum(), 0, spanne);
+        const int breite = spanne > 0 ? int((r.width() - 2) * erreicht / spanne) : 0;
+        p.fillRect(QRect(1, 1, breite, r.height() - 2), palette().color(QPalette::Highlight));
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+};
 
 QLabel *platziert(QWidget *parent, const QString &name, const QRect &ort)
 {
@@ -154,7 +182,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     OKButton->setDefault(true);
     OKButton->setGeometry(111, 172, 75, 25);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    ProgressBar = new QProgressBar(this);
+    ProgressBar = new Fortschrittsbalken(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
@@ -180,7 +208,7 @@ void TAboutBox::FormShow()
     QRegion frei;
     for (const QRect &r : {name, version})
         frei += r.adjusted(-3, -1, 3, 1);
-    ProgramIcon->setPixmap(banner(ProgramIcon->size(), std::max(2.0, devicePixelRatioF()), palette(),
+    ProgramIcon->setPixmap(banner(ProgramIcon->size(), devicePixelRatioF(), palette(),
                                   version.top() - 1, frei));
 }
 

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -85,13 +84,9 @@ void THauptfenster::Koordinate_angeklickt(int X, int Y, int &x, int &y) const
 
 void THauptfenster::Fenster_loeschen()
 {
-    // Screen size, but never smaller than the drawing area: a window stretched over a
-    // larger second screen must not lose the part beyond the first one's size.
-    // At the drawing area's device resolution, like `Anzeigebild`.
-    QSize groesse = logischeGroesse(m_z.Koordinatenbild);
-    if (const QScreen *bildschirm = screen())
-        groesse = bildschirm->size();
-    groesse = groesse.expandedTo(Anzeige->size()).expandedTo(QSize(1, 1));
+    // The drawing area's size at its device resolution, like `Anzeigebild`: nothing outside
+    // it is ever shown, and a larger picture would only cost filling.
+    const QSize groesse = Anzeige->size().expandedTo(QSize(1, 1));
     const double dpr = m_z.Anzeigebild.isNull() ? Anzeige->devicePixelRatioF() : m_z.Anzeigebild.devicePixelRatio();
     if (logischeGroesse(m_z.Koordinatenbild) != groesse || m_z.Koordinatenbild.devicePixelRatio() != dpr
         || m_z.Koordinatenbild.format() != QImage::Format_RGB32)
