@@ -149,11 +149,29 @@ void THauptfenster::FormCreate()
     centralWidget()->resize(entwurf.width(), Entwurfshoehe - leistenhoehe());
     FormResize();
 
-    CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
-    CursorZoomOut = QCursor(QPixmap(QStringLiteral(":/cursor/zoomout.png")), 11, 11);
-
     // Keyboard preview: the window sees Shift before its controls do.
     qApp->installEventFilter(this);
+}
+
+void THauptfenster::zoomcursorLaden() const
+{
+    if (m_zoomcursorGeladen)
+        return;
+    m_zoomcursorGeladen = true;
+    CursorZoomIn = QCursor(QPixmap(QStringLiteral(":/cursor/zoomin.png")), 11, 11);
+    CursorZoomOut = QCursor(QPixmap(QStringLiteral(":/cursor/zoomout.png")), 11, 11);
+}
+
+const QCursor &THauptfenster::cursorZoomIn() const
+{
+    zoomcursorLaden();
+    return CursorZoomIn;
+}
+
+const QCursor &THauptfenster::cursorZoomOut() const
+{
+    zoomcursorLaden();
+    return CursorZoomOut;
 }
 
 void THauptfenster::aktionenAnlegen()

@@ -187,8 +187,8 @@ public:
     QAction *ausschnittzoomen1() const { return Ausschnittzoomen1; }
     QAction *benutzerdefiniert() const { return Bereich_x_x; }
     QAction *bildschirmAusdrucken() const { return Bildschirm_ausdrucken; }
-    const QCursor &cursorZoomIn() const { return CursorZoomIn; }
-    const QCursor &cursorZoomOut() const { return CursorZoomOut; }
+    const QCursor &cursorZoomIn() const;
+    const QCursor &cursorZoomOut() const;
     QAction *druckvorschau() const { return Druckvorschau; }
     QAction *gesamtansicht() const { return Gesamtansicht; }
     QAction *gitterAnzeigen() const { return Gitter_anzeigen; }
@@ -274,9 +274,12 @@ private:
     QAction *Popup_m9_9 = nullptr, *Popup_m19_19 = nullptr, *Popup_m49_49 = nullptr;
 
 
-    /// The two zoom cursors ("ZOOMIN", "ZOOMOUT").
-    QCursor CursorZoomIn;
-    QCursor CursorZoomOut;
+    /// The two zoom cursors ("ZOOMIN", "ZOOMOUT"), loaded when first shown: reading the
+    /// images is the only image reading start-up would do.
+    mutable QCursor CursorZoomIn;
+    mutable QCursor CursorZoomOut;
+    mutable bool m_zoomcursorGeladen = false;
+    void zoomcursorLaden() const;
 
     void FormCreate();
     void aktionenAnlegen();

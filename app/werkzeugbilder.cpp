@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int Programmsymbol = 100;
+constexpr int WeiterRechts = 101;
+constexpr int WeiterLinks = 102;
+constexpr int WeiterUnten = 103;
 
 class TBildmaschine : public QIconEngine
 {
@@ -263,6 +266,24 @@ void malen(QPainter &p, const QRectF &rahmen, int index)
         p.drawEllipse(QPointF(11.5, 4.5), 1.5, 1.5);
         break;
     }
+    case WeiterRechts: // more tools or menus beyond the edge: a double chevron
+    case WeiterLinks:
+    case WeiterUnten: {
+        p.setPen(QPen(Tinte, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        if (index == WeiterUnten) {
+            p.translate(16, 0);
+            p.rotate(90);
+        } else if (index == WeiterLinks) {
+            p.translate(16, 16);
+            p.rotate(180);
+        }
+        for (double x : {4.0, 9.0}) {
+            const QPointF winkel[] = {{x, 4.5}, {x + 3.5, 8}, {x, 11.5}};
+            p.drawPolyline(winkel, 3);
+        }
+        break;
+    }
     default:
         break;
     }
@@ -277,6 +298,13 @@ QIcon bild(int index)
 QIcon programmsymbol()
 {
     return QIcon(new TBildmaschine(Programmsymbol));
+}
+
+QIcon weiterpfeil(Qt::Orientation richtung, Qt::LayoutDirection schreibrichtung)
+{
+    if (richtung == Qt::Vertical)
+        return QIcon(new TBildmaschine(WeiterUnten));
+    return QIcon(new TBildmaschine(schreibrichtung == Qt::RightToLeft ? WeiterLinks : WeiterRechts));
 }
 
 } // namespace Werkzeugbilder

@@ -8,6 +8,9 @@
 namespace Werkzeugbilder {
 QIcon bild(int index);
 QIcon programmsymbol();
+/// The arrow of a tool bar's or menu bar's button for what does not fit: to the right (to
+/// the left in right-to-left writing) for a horizontal bar, downwards for a vertical one.
+QIcon weiterpfeil(Qt::Orientation richtung, Qt::LayoutDirection schreibrichtung);
 /// Paints image `index` into a 16 × 16 design box scaled to `rahmen`.
 void malen(class QPainter &painter, const QRectF &rahmen, int index);
 }

@@ -13,13 +13,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,17 +50,44 @@ int programmStarten(int argc, char **argv, const char *ordner)
     return programm.hauptfenster().isVisible() ? 0 : 1;
 }
 
+/// Runs this program once with `argumente`; its wall time in ms, or -1 when it failed.
+double prozessDauer(const QStringList &argumente)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess prozess;
+    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    prozess.start(g_selbst, argumente);
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
+        return -1;
+    return uhr.nsecsElapsed() / 1e6;
+}
+
 void prozessMessen(benchmark::State &state, const QStringList &argumente)
 {
     for (auto _ : state) {
-        QProcess prozess;
-        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.start(g_selbst, argumente);
-        if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0) {
+        if (prozessDauer(argumente) < 0) {
             state.SkipWithError("start failed");
             return;
         }
     }
+}
+
+/// A scratch folder after one start, which creates the highscore file and the settings, as
+/// on a used PC.
+QStringList programmArgumente(const QTemporaryDir &ordner)
+{
+    QDir(ordner.path()).mkpath(QStringLiteral("system"));
+    const QStringList argumente{QStringLiteral("--nur-programm"), ordner.path()};
+    QProcess::execute(g_selbst, argumente);
+    return argumente;
+}
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const std::size_t n = werte.size();
+    return n == 0 ? 0 : (n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2);
 }
 
 } // namespace
@@ -71,12 +101,34 @@ BENCHMARK(BM_LeeresHauptfenster_Prozess)->Unit(benchmark::kMillisecond)->UseReal
 static void BM_Programmstart_Prozess(benchmark::State &state)
 {
     QTemporaryDir ordner;
-    QDir(ordner.path()).mkpath(QStringLiteral("system"));
-    // One start beforehand creates the highscore file and the settings, as on a used PC.
-    QProcess::execute(g_selbst, {QStringLiteral("--nur-programm"), ordner.path()});
-    prozessMessen(state, {QStringLiteral("--nur-programm"), ordner.path()});
+    prozessMessen(state, programmArgumente(ordner));
 }
 BENCHMARK(BM_Programmstart_Prozess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both starts in turn, each iteration one of each: a machine that speeds up or slows down
+// during the run weighs on both alike. Reports both medians and the median of the ratios
+// of each pair ("Verhaeltnis", the figure to quote).
+static void BM_Programmstart_je_Leerstart(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const QStringList programm = programmArgumente(ordner);
+    std::vector<double> leerZeiten, programmZeiten, verhaeltnisse;
+    for (auto _ : state) {
+        const double leer = prozessDauer({QStringLiteral("--nur-leer")});
+        const double voll = prozessDauer(programm);
+        if (leer <= 0 || voll < 0) {
+            state.SkipWithError("start failed");
+            return;
+        }
+        leerZeiten.push_back(leer);
+        programmZeiten.push_back(voll);
+        verhaeltnisse.push_back(voll / leer);
+    }
+    state.counters["Leer_ms"] = median(leerZeiten);
+    state.counters["Programm_ms"] = median(programmZeiten);
+    state.counters["Verhaeltnis"] = median(verhaeltnisse);
+}
+BENCHMARK(BM_Programmstart_je_Leerstart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 int main(int argc, char **argv)
 {

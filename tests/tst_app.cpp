@@ -221,6 +221,17 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
     QCOMPARE(hf.windowTitle(), QStringLiteral("Quadrimundo - Übungen zum Koordinatensystem"));
+    // The overflow buttons of both bars keep a visible arrow; the program draws it.
+    for (const char *name : {"qt_menubar_ext_button", "qt_toolbar_ext_button"}) {
+        const auto *knopf = hf.findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(knopf, name);
+        const QImage bild = knopf->icon().pixmap(16, 16).toImage();
+        int deckend = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                deckend += qAlpha(bild.pixel(x, y)) > 128;
+        QVERIFY2(deckend > 10, name);
+    }
     // Design size: a client of 632 × 434 (tool bar, drawing area and side panel, status bar)
     // with a drawing area 447 wide; the window starts there and cannot be made smaller.
     QCOMPARE(hf.centralWidget()->width(), 632);

@@ -202,7 +202,7 @@ void THauptfenster::Ausschnittzoomen1Click()
 void THauptfenster::zoommodusSetzen(bool an)
 {
     if (an)
-        Anzeige->setCursor(CursorZoomIn);
+        Anzeige->setCursor(cursorZoomIn());
     else
         Anzeige->setCursor(m_z.Spielart == Spielart::Koordinaten_eingeben ? Qt::ForbiddenCursor : Qt::ArrowCursor);
 }
@@ -249,16 +249,16 @@ void THauptfenster::AnzeigeMouseUp(Qt::MouseButton, Qt::KeyboardModifiers shift,
 
 void THauptfenster::FormKeyDown(Qt::KeyboardModifiers shift)
 {
-    if (Ausschnittzoomen1->isChecked() && (shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, CursorZoomOut)) {
-        Anzeige->setCursor(CursorZoomOut);
+    if (Ausschnittzoomen1->isChecked() && (shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, cursorZoomOut())) {
+        Anzeige->setCursor(cursorZoomOut());
         QCursor::setPos(QCursor::pos()); // shows the new shape without waiting for a move
     }
 }
 
 void THauptfenster::FormKeyUp(Qt::KeyboardModifiers shift)
 {
-    if (Ausschnittzoomen1->isChecked() && !(shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, CursorZoomIn)) {
-        Anzeige->setCursor(CursorZoomIn);
+    if (Ausschnittzoomen1->isChecked() && !(shift & Qt::ShiftModifier) && !zeigtCursor(Anzeige, cursorZoomIn())) {
+        Anzeige->setCursor(cursorZoomIn());
         QCursor::setPos(QCursor::pos());
     }
 }
