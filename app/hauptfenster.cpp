@@ -599,6 +599,7 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
             // that rounds to no more (never past the first size of 6 points or less). The
             // full size is loaded anyway, `Punkt` shows it.
             const double voll = breitesteZeile();
+            double breite = voll;
             if (f.pointSizeF() > 6 && voll > textbreite - 2) {
                 const double start = f.pointSizeF();
                 const double dpi = widget->logicalDpiY();
@@ -609,9 +610,12 @@ void THauptfenster::schriftenSkalieren(double faktor, int textbreite)
                 while (ueberspringen < bisSechs && pixel(start - 0.25 * ueberspringen) > erlaubt)
                     ++ueberspringen;
                 f.setPointSizeF(start - 0.25 * ueberspringen);
+                breite = breitesteZeile();
             }
-            while (f.pointSizeF() > 6 && breitesteZeile() > textbreite - 2)
+            while (f.pointSizeF() > 6 && breite > textbreite - 2) {
                 f.setPointSizeF(f.pointSizeF() - 0.25);
+                breite = breitesteZeile();
+            }
         }
         widget->setFont(f);
     }
