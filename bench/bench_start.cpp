@@ -63,16 +63,6 @@ double prozessDauer(const QStringList &argumente)
     return uhr.nsecsElapsed() / 1e6;
 }
 
-void prozessMessen(benchmark::State &state, const QStringList &argumente)
-{
-    for (auto _ : state) {
-        if (prozessDauer(argumente) < 0) {
-            state.SkipWithError("start failed");
-            return;
-        }
-    }
-}
-
 /// A scratch folder after one start, which creates the highscore file and the settings, as
 /// on a used PC.
 QStringList programmArgumente(const QTemporaryDir &ordner)
@@ -92,27 +82,16 @@ double median(std::vector<double> werte)
 
 } // namespace
 
-static void BM_LeeresHauptfenster_Prozess(benchmark::State &state)
-{
-    prozessMessen(state, {QStringLiteral("--nur-leer")});
-}
-BENCHMARK(BM_LeeresHauptfenster_Prozess)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-static void BM_Programmstart_Prozess(benchmark::State &state)
-{
-    QTemporaryDir ordner;
-    prozessMessen(state, programmArgumente(ordner));
-}
-BENCHMARK(BM_Programmstart_Prozess)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Both starts in turn, each iteration one of each: a machine that speeds up or slows down
-// during the run weighs on both alike. Reports both medians and the median of the ratios
-// of each pair ("Verhaeltnis", the figure to quote).
+// Both starts in turn, each iteration one of each, so a machine that speeds up or slows
+// down during the run weighs on both alike (timed one after the other, their ratio swung by
+// a quarter between runs on a shared build machine). The time shown is Quadrimundo's start;
+// the counters give the bare window's median and the median ratio of the pairs, the figure
+// to quote.
 static void BM_Programmstart_je_Leerstart(benchmark::State &state)
 {
     QTemporaryDir ordner;
     const QStringList programm = programmArgumente(ordner);
-    std::vector<double> leerZeiten, programmZeiten, verhaeltnisse;
+    std::vector<double> leerZeiten, verhaeltnisse;
     for (auto _ : state) {
         const double leer = prozessDauer({QStringLiteral("--nur-leer")});
         const double voll = prozessDauer(programm);
@@ -120,15 +99,14 @@ static void BM_Programmstart_je_Leerstart(benchmark::State &state)
             state.SkipWithError("start failed");
             return;
         }
+        state.SetIterationTime(voll / 1000);
         leerZeiten.push_back(leer);
-        programmZeiten.push_back(voll);
         verhaeltnisse.push_back(voll / leer);
     }
     state.counters["Leer_ms"] = median(leerZeiten);
-    state.counters["Programm_ms"] = median(programmZeiten);
     state.counters["Verhaeltnis"] = median(verhaeltnisse);
 }
-BENCHMARK(BM_Programmstart_je_Leerstart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_Programmstart_je_Leerstart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 int main(int argc, char **argv)
 {
