@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the package's postinst and postrm on a scratch root (DPKG_ROOT, as dpkg --root does;
-# the group goes into its etc/group) and checks the shared folder after an installation and
-# after an upgrade from the old layout (everything writable for everybody), and that removal
-# keeps the school's data.
+# the groups go into its etc/group) and checks the shared folder after an installation and
+# after an upgrade from the old layout (everything writable for everybody), that removal keeps
+# the school's data, and that a group member racing the whole postinst cannot make it change
+# a file outside the folder.
 # Usage: maintainerskripte_pruefen.sh <folder with postinst and postrm>   (exit 77 = skipped)
 set -euo pipefail
 skripte=$1
@@ -11,13 +12,23 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: chown auf root braucht root"
     exit 77
 fi
-if ! command -v groupadd >/dev/null; then
-    echo "SKIP: groupadd fehlt"
-    exit 77
-fi
+for werkzeug in groupadd perl setpriv; do
+    if ! command -v "$werkzeug" >/dev/null; then
+        echo "SKIP: $werkzeug fehlt"
+        exit 77
+    fi
+done
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+angreifer=
+aufraeumen() {
+    if [ -n "$angreifer" ]; then
+        kill "$angreifer" 2>/dev/null || true
+        wait "$angreifer" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+trap aufraeumen EXIT
 chmod 755 "$tmp" # so that other accounts can reach the folder below
 r=$tmp/wurzel
 mkdir -p "$r/etc" "$r/var/lib"
@@ -30,6 +41,7 @@ falsch() {
     echo "FEHLER: $*"
     fehler=1
 }
+postinst() { DPKG_ROOT=$r perl "$skripte/postinst" configure "$@"; }
 ordner=$r/var/lib/quadrimundo
 ini=$ordner/Einstellungen.ini
 hs=$ordner/highscore.dat
@@ -38,7 +50,7 @@ einstellung() { sed -n 's/^Highscoredatei=//p' "$ini"; }
 leer=$(for _ in $(seq 210); do printf 'Leer%22s0' ''; done)
 
 # First installation.
-DPKG_ROOT=$r sh "$skripte/postinst" configure ""
+postinst ""
 [ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe quadrimundo nicht angelegt"
 gid=$(awk -F: '$1 == "quadrimundo" { print $3 }' "$r/etc/group")
 [ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner hat $(rechte "$ordner"), erwartet 2775 0 $gid"
@@ -46,15 +58,20 @@ gid=$(awk -F: '$1 == "quadrimundo" { print $3 }' "$r/etc/group")
 [ "$(cat "$hs")" = "$leer" ] || falsch "highscore.dat hält nicht 210 leere Einträge"
 [ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini hat $(rechte "$ini")"
 [ "$(einstellung)" = /var/lib/quadrimundo/highscore.dat ] || falsch "Highscoredatei ist '$(einstellung)'"
-# Nothing but the hall of fame may be changed by everybody.
-ueberall=$(find "$ordner" -perm -o+w ! -name highscore.dat)
+ueberall=$(find "$ordner" -perm /o+w ! -name highscore.dat)
 [ -z "$ueberall" ] || falsch "für alle beschreibbar: $ueberall"
+[ -z "$(find "$r/var/lib" -maxdepth 1 -name '.quadrimundo-neu*')" ] || falsch "Arbeitsordner blieb liegen"
 
-# Configuring again changes nothing a teacher set.
-printf '[Software\\Quadrimundo]\nHighscoredatei=/srv/schule/highscore.dat\n' >"$ini"
-DPKG_ROOT=$r sh "$skripte/postinst" configure "2.0.0"
+# Configuring again changes nothing a teacher set; a file he saved goes back to root.
+printf '[Software\\Quadrimundo]\r\nHighscoredatei=/srv/schule/highscore.dat\r\n' >"$ini"
+printf '[x]\n' >"$ordner/Win.ini"
+chown 1001:"$gid" "$ini" "$ordner/Win.ini"
+chmod 0664 "$ordner/Win.ini"
+postinst "2.0.0"
 [ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe doppelt angelegt"
-[ "$(einstellung)" = /srv/schule/highscore.dat ] || falsch "gesetzte Highscoredatei überschrieben"
+[ "$(einstellung)" = $'/srv/schule/highscore.dat\r' ] || falsch "gesetzte Highscoredatei überschrieben"
+[ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini eines Lehrers: $(rechte "$ini")"
+[ "$(rechte "$ordner/Win.ini")" = "664 0 $gid" ] || falsch "Win.ini: $(rechte "$ordner/Win.ini")"
 
 # Upgrade from the old layout: folder 0777 and files 0666 of a pupil, the setting empty; a
 # symbolic and a hard link to files outside, planted by a pupil, are not followed.
@@ -63,7 +80,6 @@ chmod 0777 "$ordner"
 chmod g-s "$ordner"
 printf '[Software\\Quadrimundo]\nMaxVersuche=20\nHighscoredatei=\n' >"$ini"
 printf 'daten' >"$hs"
-printf '[x]\n' >"$ordner/Win.ini"
 printf 'geheim' >"$tmp/fremd"
 printf 'geheim' >"$tmp/fremd2"
 chmod 600 "$tmp/fremd" "$tmp/fremd2"
@@ -73,7 +89,7 @@ for d in "$ini" "$hs" "$ordner/Win.ini"; do
     chown 1000:1000 "$d"
     chmod 0666 "$d"
 done
-DPKG_ROOT=$r sh "$skripte/postinst" configure "1.0.0"
+postinst "1.0.0"
 [ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner nach Aktualisierung: $(rechte "$ordner")"
 [ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini nach Aktualisierung: $(rechte "$ini")"
 [ "$(rechte "$ordner/Win.ini")" = "664 0 $gid" ] || falsch "Win.ini nach Aktualisierung: $(rechte "$ordner/Win.ini")"
@@ -85,16 +101,58 @@ grep -qx 'MaxVersuche=20' "$ini" || falsch "Aktualisierung hat andere Einstellun
     falsch "eine Datei außerhalb wurde über einen Verweis verändert"
 
 # A pupil writes the hall of fame in place but creates nothing; a teacher may.
-if command -v setpriv >/dev/null; then
-    setpriv --reuid=1000 --regid=1000 --clear-groups sh -c 'printf neu | dd of="$1" conv=notrunc status=none' _ "$hs" ||
-        falsch "ein Schüler kann highscore.dat nicht schreiben"
-    if setpriv --reuid=1000 --regid=1000 --clear-groups sh -c ': >"$1/neu"' _ "$ordner" 2>/dev/null; then
-        falsch "ein Schüler kann im Ordner Dateien anlegen"
-    fi
-    setpriv --reuid=1001 --regid=1001 --groups="$gid" sh -c ': >"$1/neu" && mv -f "$1/neu" "$1/Win.ini"' _ "$ordner" ||
-        falsch "ein Mitglied der Gruppe kann keine Datei ersetzen"
-    [ "$(stat -c %g "$ordner/Win.ini")" = "$gid" ] || falsch "neue Datei ohne die Gruppe des Ordners"
+lehrer() { setpriv --reuid=1001 --regid=1001 --groups="$gid" "$@"; }
+schueler() { setpriv --reuid=1000 --regid=1000 --clear-groups "$@"; }
+schueler sh -c 'printf neu | dd of="$1" conv=notrunc status=none' _ "$hs" ||
+    falsch "ein Schüler kann highscore.dat nicht schreiben"
+if schueler sh -c ': >"$1/neu"' _ "$ordner" 2>/dev/null; then
+    falsch "ein Schüler kann im Ordner Dateien anlegen"
 fi
+lehrer sh -c ': >"$1/neu" && mv -f "$1/neu" "$1/Win.ini"' _ "$ordner" ||
+    falsch "ein Mitglied der Gruppe kann keine Datei ersetzen"
+[ "$(stat -c %g "$ordner/Win.ini")" = "$gid" ] || falsch "neue Datei ohne die Gruppe des Ordners"
+
+# A group member races 20 whole runs: every entry of the folder that is no link becomes one to
+# a root-only file as soon as it is seen, the old entry moved aside; a link is swapped back for
+# the file it replaced, so each data file flips between file and link all the time; and names
+# the script might create are planted as links in advance.
+printf 'nur root' >"$tmp/geheim"
+chmod 600 "$tmp/geheim"
+vorher_geheim=$(rechte "$tmp/geheim"; cat "$tmp/geheim")
+# Started directly, not through a function: $! must be the attacker itself.
+setpriv --reuid=1001 --regid=1001 --groups="$gid" perl -e '
+    my ($ordner, $ziel) = @ARGV;
+    for (;;) {
+        opendir(my $d, $ordner) or next;
+        my @namen = grep { !/^\.\.?$/ && !/\.weg$/ } readdir($d);
+        closedir($d);
+        push @namen, qw(highscore.dat Einstellungen.ini);
+        for my $name (@namen) {
+            my $pfad = "$ordner/$name";
+            if (-l $pfad) {
+                rename("$pfad.weg", $pfad);
+            } else {
+                rename($pfad, "$pfad.weg") if -e _;
+                symlink($ziel, $pfad);
+            }
+        }
+    }' "$ordner" "$tmp/geheim" &
+angreifer=$!
+sleep 0.2
+for lauf in $(seq 20); do
+    postinst "1.0.0" 2>/dev/null || falsch "postinst scheiterte im Lauf $lauf"
+    [ "$(rechte "$tmp/geheim"; cat "$tmp/geheim")" = "$vorher_geheim" ] ||
+        { falsch "Lauf $lauf: die Datei nur für root wurde verändert"; break; }
+done
+kill "$angreifer"
+wait "$angreifer" 2>/dev/null || true
+angreifer=
+[ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner nach dem Angriff: $(rechte "$ordner")"
+[ -z "$(find "$r/var/lib" -maxdepth 1 -name '.quadrimundo-neu*')" ] || falsch "Arbeitsordner blieb liegen"
+# Configuring once more without the attacker restores a usable folder.
+find "$ordner" -mindepth 1 -type l -delete
+postinst "1.0.0"
+[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat nach dem Angriff: $(rechte "$hs")"
 
 # Removing keeps the data; purging keeps a folder with data and takes an empty one.
 DPKG_ROOT=$r sh "$skripte/postrm" remove
