@@ -11,6 +11,8 @@ void Lauf::zuruecksetzen()
     Hilfe_an = false;
     Versuche = 0;
     Treffer = 0;
+    Verlauf.clear();
+    Laufzeit_s = -1;
     Spiel_aktiv = true;
 }
 
@@ -23,9 +25,12 @@ void Lauf::zielZiehen(int xBegin, int xEnde, int yBegin, int yEnde, uint32_t saa
     Ziel_Y = yBegin + yWahl(zufall);
 }
 
-Urteil Lauf::antworten(int x, int y, int maxVersuche)
+Urteil Lauf::antworten(int x, int y, int maxVersuche, Antwortweg weg)
 {
     const bool getroffen = x == Ziel_X && y == Ziel_Y;
+    // Kept before a hit draws the next target, so each try keeps the target it was given.
+    if (Spielart != ::Spielart{})
+        Verlauf.append({QPoint(Ziel_X, Ziel_Y), QPoint(x, y), weg, getroffen});
     switch (Spielart) {
     case Spielart::Punkt_anklicken:
     case Spielart::Koordinaten_eingeben:
@@ -68,4 +73,5 @@ void Lauf::zeileErsetzen(int index, const QString &zeile)
 void Lauf::zeitNehmen(int64_t jetztMs)
 {
     Startzeit = static_cast<int64_t>(runden(static_cast<long double>(jetztMs - Startzeit) / 1000.0L));
+    Laufzeit_s = Startzeit;
 }

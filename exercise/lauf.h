@@ -2,6 +2,8 @@
 
 #include "base/spielart.h"
 
+#include <QList>
+#include <QPoint>
 #include <QStringList>
 
 #include <array>
@@ -34,6 +36,26 @@ private:
     std::array<Versuchspunkt, Anzahl> m_punkte{};
 };
 
+/// How an answer reached the run.
+enum class Antwortweg : uint8_t {
+    Geklickt,   ///< a click into the drawing area
+    Eingegeben, ///< typed into the two coordinate fields
+    Tastatur,   ///< the focus cross moved and confirmed with keys
+};
+
+/// One try of a run, as the review after it shows it.
+struct Versuchseintrag
+{
+    QPoint ziel;    ///< the task's target (kinds 1, 2) or the hidden point (search kinds), grid units
+    QPoint antwort; ///< the point answered, grid units
+    Antwortweg weg = Antwortweg::Geklickt;
+    bool richtig = false;
+    bool operator==(const Versuchseintrag &o) const
+    {
+        return ziel == o.ziel && antwort == o.antwort && weg == o.weg && richtig == o.richtig;
+    }
+};
+
 /// What an answer did to the run.
 struct Urteil
 {
@@ -59,11 +81,17 @@ struct Lauf
     int64_t Startzeit = 0;
     bool Hilfe_an = false;
     bool Hilfe_benutzt = false;
+    /// Every try of the run in order, the finding guess of a search kind included (in kinds 4
+    /// and 5 it is no try for `Versuche`, but the pupil made it). The scoring leaves it alone.
+    QList<Versuchseintrag> Verlauf;
+    /// The run's elapsed whole seconds once its clock has stopped; -1 while it runs. Unlike
+    /// `Startzeit` the scoring leaves it alone.
+    int64_t Laufzeit_s = -1;
     /// The lines of the side panel's text field, latest last: the task counter of kinds 1
     /// and 2, the explanation and then the log of wrong guesses in the search kinds.
     QStringList Zeilen;
 
-    /// Counters and help back to the start of a run; clicks count as answers.
+    /// Counters, help and the tries back to the start of a run; clicks count as answers.
     void zuruecksetzen();
 
     /// A new target anywhere in xBegin..xEnde × yBegin..yEnde (grid units), drawn by a
@@ -74,8 +102,8 @@ struct Lauf
     /// every answer as a try, hit or not; kinds 4 and 5 count only the wrong guesses, and 5
     /// keeps them in `Versuchspunkte`. Kinds 1 and 2 count the hits and end after
     /// `maxVersuche` tries; the search kinds end when the point is found or the tries are
-    /// used up.
-    Urteil antworten(int x, int y, int maxVersuche);
+    /// used up. Every answer judged is kept in `Verlauf`, with `weg`.
+    Urteil antworten(int x, int y, int maxVersuche, Antwortweg weg = Antwortweg::Geklickt);
 
     /// Adds the log line of a wrong guess: the first replaces the explanation, then the
     /// latest 9 lines stay.
@@ -85,6 +113,6 @@ struct Lauf
     void zeileErsetzen(int index, const QString &zeile);
 
     /// Stops the clock: `Startzeit` becomes the whole seconds (halves to even) from the set-up
-    /// to `jetztMs` (the same monotonic clock).
+    /// to `jetztMs` (the same monotonic clock); `Laufzeit_s` keeps them.
     void zeitNehmen(int64_t jetztMs);
 };

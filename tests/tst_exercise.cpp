@@ -7,15 +7,19 @@
 #include "exercise/hilfslinien.h"
 #include "exercise/hinweistexte.h"
 #include "exercise/lauf.h"
+#include "exercise/rueckblick.h"
 #include "score/fenster/highscore.h"
+#include "score/punkte.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSet>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,6 +48,36 @@ QImage weissesBild(int w, int h)
     QImage bild(w, h, QImage::Format_RGB32);
     bild.fill(Weiss);
     return bild;
+}
+
+/// A run's tries as "target answer way verdict" each, ';' between: "4/6 4/5 k f".
+QString verlaufstext(const QList<Versuchseintrag> &verlauf)
+{
+    QStringList teile;
+    for (const Versuchseintrag &v : verlauf) {
+        const char weg = v.weg == Antwortweg::Geklickt ? 'k' : v.weg == Antwortweg::Eingegeben ? 'e' : 't';
+        teile << QStringLiteral("%1/%2 %3/%4 %5 %6")
+                     .arg(v.ziel.x())
+                     .arg(v.ziel.y())
+                     .arg(v.antwort.x())
+                     .arg(v.antwort.y())
+                     .arg(QLatin1Char(weg))
+                     .arg(QLatin1Char(v.richtig ? 'r' : 'f'));
+    }
+    return teile.join(QLatin1Char(';'));
+}
+
+/// A view of 0..9 on both axes in a drawing area of `breite` × `hoehe` pixels.
+std::unique_ptr<Ansicht> ansicht0bis9(int breite = 447, int hoehe = 400)
+{
+    auto a = std::make_unique<Ansicht>();
+    a->abbilden(0, 9, 0, 9, breite, hoehe, false);
+    return a;
+}
+
+QPoint pixelVon(const Ansicht &a, int x, int y)
+{
+    return QPoint(a.Punkte(x, y).Pixel_X, a.Punkte(x, y).Pixel_Y);
 }
 
 QStringList zeilen(const QTextEdit *feld)
@@ -76,6 +110,14 @@ private slots:
     void protokollBehaeltDieLetztenNeunZeilen();
     void zieleLiegenImBereichUndErreichenBeideRaender();
     void laufzeitInGanzenSekundenHalbeZurGeraden();
+
+    // ---- the review after a run (no window) ----
+    void laufHaeltJedenVersuchFuerDenRueckblick_data();
+    void laufHaeltJedenVersuchFuerDenRueckblick();
+    void rueckblickfarbenHebenSichDreiZuEinsAb_data();
+    void rueckblickfarbenHebenSichDreiZuEinsAb();
+    void zusammenfassungUeberdecktKeinenPunktDesLaufs();
+    void rueckblickZeigtDasVersteckteZielUndWaechstMitDemMassstab();
 
     // ---- help figures on a picture ----
     void winkelstrahlSenkrechtBisZumUnterenRand();
@@ -429,6 +471,207 @@ void TestExercise::laufzeitInGanzenSekundenHalbeZurGeraden()
         lauf.zeitNehmen(f.jetzt);
         QCOMPARE(lauf.Startzeit, f.sekunden);
     }
+}
+
+// ---- the review after a run ---------------------------------------------------------
+
+// Answers "x y way" (k click, e typed, t keys), ';' between. Kinds 1 and 2 get the next of
+// the targets (4,6), (1,1), (7,0) after each hit; the search kinds hide (-4,6). The run took
+// 37 s; its score, as the scoring gave it, stands for %1 in the summary.
+void TestExercise::laufHaeltJedenVersuchFuerDenRueckblick_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("maxVersuche");
+    QTest::addColumn<QString>("antworten");
+    QTest::addColumn<bool>("gewertet");
+    QTest::addColumn<QString>("verlauf");
+    QTest::addColumn<QString>("zusammenfassung");
+    QTest::addColumn<QString>("ersteAnsage");
+    QTest::newRow("1: a miss keeps the target, a hit moves on")
+        << 1 << 4 << "4 5 k;4 6 t;0 0 k;1 1 k" << true << "4/6 4/5 k f;4/6 4/6 t r;1/1 0/0 k f;1/1 1/1 k r"
+        << "Ergebnis: 2 von 4 richtig \u00B7 37 s \u00B7 %1 Punkte"
+        << "Versuch 1 von 4: geklickt ( 4 / 5 ), gesucht ( 4 / 6 ), falsch";
+    QTest::newRow("2: typed, the last one wrong")
+        << 2 << 2 << "4 6 e;9 9 e" << true << "4/6 4/6 e r;1/1 9/9 e f"
+        << "Ergebnis: 1 von 2 richtig \u00B7 37 s \u00B7 %1 Punkte"
+        << "Versuch 1 von 2: eingegeben ( 4 / 6 ), gesucht ( 4 / 6 ), richtig";
+    QTest::newRow("3: found at once, one try")
+        << 3 << 10 << "-4 6 t" << true << "-4/6 -4/6 t r" << "Gefunden nach 1 Versuch \u00B7 37 s \u00B7 %1 Punkte"
+        << "Versuch 1 von 1: mit Tasten gewählt ( -4 / 6 ), gesucht ( -4 / 6 ), richtig";
+    QTest::newRow("4: the finding guess is kept, though it is no try")
+        << 4 << 10 << "0 0 k;3 3 e;-4 6 k" << true << "-4/6 0/0 k f;-4/6 3/3 e f;-4/6 -4/6 k r"
+        << "Gefunden nach 3 Versuchen \u00B7 37 s \u00B7 %1 Punkte"
+        << "Versuch 1 von 3: geklickt ( 0 / 0 ), gesucht ( -4 / 6 ), falsch";
+    QTest::newRow("5: tries used up, the point told")
+        << 5 << 3 << "0 0 k;1 0 k;2 0 e" << true << "-4/6 0/0 k f;-4/6 1/0 k f;-4/6 2/0 e f"
+        << "Nicht gefunden. Der Punkt lag bei ( -4 / 6 ) \u00B7 %1 Punkte"
+        << "Versuch 1 von 3: geklickt ( 0 / 0 ), gesucht ( -4 / 6 ), falsch";
+    QTest::newRow("4: no score (file unreadable): no points part")
+        << 4 << 2 << "0 0 k;1 0 k" << false << "-4/6 0/0 k f;-4/6 1/0 k f"
+        << "Nicht gefunden. Der Punkt lag bei ( -4 / 6 )"
+        << "Versuch 1 von 2: geklickt ( 0 / 0 ), gesucht ( -4 / 6 ), falsch";
+}
+
+void TestExercise::laufHaeltJedenVersuchFuerDenRueckblick()
+{
+    QFETCH(int, art);
+    QFETCH(int, maxVersuche);
+    QFETCH(QString, antworten);
+    QFETCH(bool, gewertet);
+    QFETCH(QString, verlauf);
+    QFETCH(QString, zusammenfassung);
+    QFETCH(QString, ersteAnsage);
+    const QList<QPoint> ziele{{4, 6}, {1, 1}, {7, 0}};
+    Lauf lauf;
+    lauf.Spielart = Spielart(art);
+    lauf.Startzeit = 1000;
+    lauf.zuruecksetzen();
+    qsizetype naechstes = 0;
+    const QPoint erstes = istSuchspiel(lauf.Spielart) ? QPoint(-4, 6) : ziele.at(naechstes++);
+    lauf.Ziel_X = erstes.x();
+    lauf.Ziel_Y = erstes.y();
+    Urteil urteil;
+    for (const QString &antwort : antworten.split(QLatin1Char(';'))) {
+        QVERIFY2(!urteil.ende, "an answer after the end");
+        const QStringList teile = antwort.split(QLatin1Char(' '));
+        const Antwortweg weg = teile[2] == QLatin1String("k")   ? Antwortweg::Geklickt
+                               : teile[2] == QLatin1String("e") ? Antwortweg::Eingegeben
+                                                                : Antwortweg::Tastatur;
+        urteil = lauf.antworten(teile[0].toInt(), teile[1].toInt(), maxVersuche, weg);
+        if (urteil.treffer && !istSuchspiel(lauf.Spielart) && naechstes < ziele.size()) {
+            lauf.Ziel_X = ziele.at(naechstes).x();
+            lauf.Ziel_Y = ziele.at(naechstes++).y();
+        }
+    }
+    QVERIFY(urteil.ende);
+    QCOMPARE(verlaufstext(lauf.Verlauf), verlauf);
+
+    // The review is taken after the scoring, which resets hits and time and may change the
+    // try count: none of that reaches it.
+    lauf.zeitNehmen(38'000);
+    const int punkte = punkteBerechnen(lauf, maxVersuche);
+    const Rueckblick r = rueckblickAufnehmen(lauf, gewertet ? std::optional<int>(punkte) : std::nullopt);
+    QCOMPARE(::zusammenfassung(r), gewertet ? zusammenfassung.arg(punkte) : zusammenfassung);
+    QCOMPARE(versuchsansage(r, 0), ersteAnsage);
+    QVERIFY(versuchsansage(r, int(r.Versuche.size())).isEmpty());
+
+    // The next run starts with none.
+    lauf.zuruecksetzen();
+    QVERIFY(lauf.Verlauf.isEmpty());
+    QCOMPARE(lauf.Laufzeit_s, int64_t(-1));
+}
+
+// Every background a teacher may choose: the colours the review wishes for, adjusted where
+// needed, keep 3:1 to it; one that has it already stays as it is.
+void TestExercise::rueckblickfarbenHebenSichDreiZuEinsAb_data()
+{
+    QTest::addColumn<QColor>("hintergrund");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("middle grey") << QColor(119, 119, 119);
+    QTest::newRow("yellow") << QColor(Qt::yellow);
+    QTest::newRow("the tick's own green") << QColor(0, 150, 50);
+    QTest::newRow("the cross's own red") << QColor(215, 0, 0);
+    QTest::newRow("dark blue") << QColor(0, 0, 128);
+}
+
+void TestExercise::rueckblickfarbenHebenSichDreiZuEinsAb()
+{
+    QFETCH(QColor, hintergrund);
+    for (const QColor &wunsch : {QColor(0, 150, 50), QColor(215, 0, 0), QColor(150, 0, 190), hintergrund}) {
+        const QColor c = abgehobeneFarbe(wunsch, hintergrund);
+        QVERIFY2(kontrastverhaeltnis(c, hintergrund) >= 3.0, qPrintable(c.name() + QLatin1String(" on ") + hintergrund.name()));
+        if (kontrastverhaeltnis(wunsch, hintergrund) >= 3.0)
+            QCOMPARE(c, wunsch);
+    }
+    QCOMPARE(kontrastverhaeltnis(Qt::black, Qt::white), 21.0);
+
+    // And on the board, at print density (no smoothing, so no blends of two colours): every
+    // pixel the review draws has 3:1 to the background.
+    auto a = ansicht0bis9();
+    QImage bild(447 * 3, 400 * 3, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(3);
+    bild.fill(hintergrund);
+    Lauf lauf;
+    lauf.Spielart = Spielart::Punkt_anklicken;
+    lauf.zuruecksetzen();
+    lauf.Ziel_X = 4, lauf.Ziel_Y = 6;
+    lauf.antworten(2, 2, 2);
+    lauf.antworten(4, 6, 2);
+    QPainter maler(&bild);
+    rueckblickZeichnen(maler, rueckblickAufnehmen(lauf, 12), *a, 1.0, hintergrund, QRect(0, 0, 447, 400));
+    maler.end();
+    QSet<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != hintergrund.rgb())
+                farben << bild.pixel(x, y);
+    for (const QRgb farbe : farben)
+        QVERIFY2(kontrastverhaeltnis(QColor(farbe), hintergrund) >= 3.0, qPrintable(QColor(farbe).name()));
+    QVERIFY(farben.size() >= 2); // text and the tick at least
+}
+
+// Targets in all four corners of the view: the summary box finds a place between them, and
+// each target carries its mark.
+void TestExercise::zusammenfassungUeberdecktKeinenPunktDesLaufs()
+{
+    auto a = ansicht0bis9();
+    Lauf lauf;
+    lauf.Spielart = Spielart::Punkt_anklicken;
+    lauf.zuruecksetzen();
+    const QList<QPoint> ecken{{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+    for (const QPoint &ziel : ecken) {
+        lauf.Ziel_X = ziel.x(), lauf.Ziel_Y = ziel.y();
+        lauf.antworten(5, 5, 10); // a miss from the middle
+        lauf.antworten(ziel.x(), ziel.y(), 10);
+    }
+    for (const double f : {1.0, 1.6}) {
+        QImage bild(int(447 * f), int(400 * f), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        Ansicht grosse;
+        grosse.abbilden(0, 9, 0, 9, bild.width(), bild.height(), false);
+        QPainter maler(&bild);
+        const QRect kasten = rueckblickZeichnen(maler, rueckblickAufnehmen(lauf, 7), grosse, f, Qt::white, bild.rect());
+        maler.end();
+        QVERIFY(bild.rect().contains(kasten));
+        for (const QPoint &p : ecken + QList<QPoint>{{5, 5}}) {
+            const QPoint pixel = pixelVon(grosse, p.x(), p.y());
+            const QRect punktfeld(pixel - QPoint(8, 8) * f, pixel + QPoint(8, 8) * f);
+            QVERIFY2(!kasten.intersects(punktfeld), qPrintable(QStringLiteral("(%1 / %2) covered").arg(p.x()).arg(p.y())));
+            QVERIFY(gezeichnet(bild.copy(punktfeld)).isValid());
+        }
+    }
+}
+
+// Kinds 3-5 not found: the hidden point gets a marker of its own where nothing was; the
+// review's marks grow with the board's scale like the markers do.
+void TestExercise::rueckblickZeigtDasVersteckteZielUndWaechstMitDemMassstab()
+{
+    Lauf lauf;
+    lauf.Spielart = Spielart::Punkt_suchen_Entfernung;
+    lauf.zuruecksetzen();
+    lauf.Ziel_X = 7, lauf.Ziel_Y = 2;
+    lauf.antworten(1, 1, 2);
+    lauf.antworten(3, 8, 2);
+    const Rueckblick r = rueckblickAufnehmen(lauf, std::nullopt);
+    QSize ausdehnung[2];
+    for (int i = 0; i < 2; ++i) {
+        const double f = i == 0 ? 1.0 : 2.0;
+        auto a = ansicht0bis9(int(447 * f), int(400 * f));
+        QImage bild(int(447 * f), int(400 * f), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        rueckblickZeichnen(maler, r, *a, f, Qt::white, bild.rect());
+        maler.end();
+        const QPoint ziel = pixelVon(*a, 7, 2);
+        const int halb = int(15 * f);
+        const QRect um = gezeichnet(bild.copy(QRect(ziel - QPoint(halb, halb), ziel + QPoint(halb, halb))));
+        QVERIFY(um.isValid());
+        QVERIFY(bild.pixel(ziel) != Weiss);
+        ausdehnung[i] = um.size();
+    }
+    QVERIFY2(ausdehnung[1].width() >= ausdehnung[0].width() * 17 / 10,
+             qPrintable(QStringLiteral("%1 -> %2").arg(ausdehnung[0].width()).arg(ausdehnung[1].width())));
 }
 
 void TestExercise::winkelstrahlSenkrechtBisZumUnterenRand()
