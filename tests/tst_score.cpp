@@ -1,6 +1,7 @@
 // Score of a run, the highscore file, the entry dialog and the hall of fame.
 #include "app/hauptfenster.h"
 #include "app/programm.h"
+#include "base/fenster/tastensperre.h"
 #include "score/fenster/highscore.h"
 #include "score/highscoredatei.h"
 #include "score/fenster/highscoretabelle.h"
@@ -10,7 +11,9 @@
 #include "testhilfe.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -157,6 +160,7 @@ private slots:
     void gespielterLaufEndetImEintragsdialog();
     void laufOhnePlatzBietetNeuesSpielAn();
     void abbrechenSchreibtNichts();
+    void gehaltenesEnterBestaetigtNichts();
     void unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung();
     void okWartetAufGesperrteDatei();
     void okNachVerlorenemPlatzMeldetNurDiePunkte();
@@ -917,6 +921,47 @@ void TestScore::abbrechenSchreibtNichts()
 
     QCOMPARE(inhalt(pfad()), vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
+}
+
+// Enter still held from the last answer reaches the dialog only as repeats and a release:
+// neither files the run. The name is selected, so typing replaces it; a fresh Enter confirms.
+// The message box with the score is guarded the same way.
+void TestScore::gehaltenesEnterBestaetigtNichts()
+{
+    THauptfenster &f = gestartet();
+    THighscore *dialog = m_programm->highscoreDialog();
+    auto gehalten = [](QWidget *ziel) {
+        for (int i = 0; i < 4; ++i)
+            for (const QEvent::Type art : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent taste(art, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QApplication::sendEvent(ziel, &taste);
+            }
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(ziel, &los);
+    };
+    laufBeendet(f, 12); // 83 points: place 1
+    QString markiert;
+    bool nochOffen = false;
+    beiNaechstemDialog([&](QWidget *w) {
+        markiert = dialog->Eingabe->selectedText();
+        gehalten(dialog->Eingabe);
+        nochOffen = w->isVisible();
+        QTest::keyClicks(dialog->Eingabe, QStringLiteral("Ida"));
+        QTest::keyClick(dialog->Eingabe, Qt::Key_Return);
+    });
+    dialog->Highscore_auswerten(Spielart::Koordinaten_eingeben);
+    QCOMPARE(markiert, QStringLiteral("Mein Name"));
+    QVERIFY(nochOffen);
+    QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("Ida                      83"));
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    new TTastensperre(&box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    gehalten(box.defaultButton() ? static_cast<QWidget *>(box.defaultButton()) : &box);
+    QVERIFY(box.isVisible());
+    QVERIFY(!box.clickedButton());
 }
 
 void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()

@@ -1,5 +1,7 @@
 #include "base/fenster/meldung.h"
 
+#include "base/fenster/tastensperre.h"
+
 namespace {
 Meldungsbeantworter &beantworter()
 {
@@ -25,6 +27,8 @@ QMessageBox::StandardButton meldungZeigen(const Meldung &m)
         box.setWindowTitle(QStringLiteral(" "));
     if (m.standard != QMessageBox::NoButton)
         box.setDefaultButton(m.standard);
+    // Enter still held from the answer before must not pick a button unseen.
+    new TTastensperre(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/einstellungswerte.h"
 #include "base/fenster/meldung.h"
+#include "base/fenster/tastensperre.h"
 #include "exercise/lauf.h"
 #include "score/highscoredatei.h"
 #include "score/highscorezustand.h"
@@ -68,6 +69,8 @@ THighscore::THighscore(Lauf &lauf, const Ansicht &ansicht, const Einstellungswer
     Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     Abbrechen->setAutoDefault(false);
     connect(OK, &QPushButton::clicked, this, &THighscore::OKClick);
+    // Enter held from the last answer must not file the run unseen under the last name.
+    new TTastensperre(this);
     connect(Abbrechen, &QPushButton::clicked, this, &THighscore::AbbrechenClick);
 
     auto *namenszeile = new QHBoxLayout;
@@ -137,6 +140,7 @@ void THighscore::Highscore_auswerten(Spielart art)
     if (const auto fehler = datei.lesen(m_highscore.HighscoreDaten)) {
         meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), fehler->zeile());
         loeschen();
+        emit auswertungBeendet(Keine_Punkte);
         return;
     }
 
@@ -152,16 +156,21 @@ void THighscore::Highscore_auswerten(Spielart art)
     m_highscore.Platz = platzFinden(m_highscore.HighscoreDaten, m_highscore.Platzindex, punkte);
 
     // A place among the best three asks for the name; otherwise the score is told.
+    bool neuesSpiel = false;
     if (m_highscore.Platz <= 3) {
         // OKClick may find, in the file as it is now, that another pupil got there first.
         if (exec() == QDialog::Accepted && m_highscore.Platz > 3)
-            glueckwunschZeigen(punkte);
+            neuesSpiel = glueckwunschZeigen(punkte);
     } else {
-        glueckwunschZeigen(punkte);
+        neuesSpiel = glueckwunschZeigen(punkte);
     }
+    // The result is shown before a new run, which would replace it, starts.
+    emit auswertungBeendet(punkte);
+    if (neuesSpiel)
+        emit neuesSpielGewuenscht();
 }
 
-void THighscore::glueckwunschZeigen(int punkte)
+bool THighscore::glueckwunschZeigen(int punkte)
 {
     // The box is centred on its owner, so even the hidden dialog must stand mid-screen.
     if (!isVisible()) {
@@ -174,8 +183,7 @@ void THighscore::glueckwunschZeigen(int punkte)
     m.text = QStringLiteral("Hezlichen Glückwunsch !! Sie haben ") + QString::number(punkte)
              + QStringLiteral(" Punkte!") + QStringLiteral("\r\r") + QStringLiteral("Wollen Sie ein neues Spiel starten?");
     m.knoepfe = QMessageBox::Yes | QMessageBox::No;
-    if (meldungZeigen(m) == QMessageBox::Yes)
-        emit neuesSpielGewuenscht();
+    return meldungZeigen(m) == QMessageBox::Yes;
 }
 
 void THighscore::OKClick()

@@ -19,6 +19,9 @@ class THighscore : public QDialog
 {
     Q_OBJECT
 public:
+    /// `auswertungBeendet` for a run that got no score.
+    static constexpr int Keine_Punkte = -1;
+
     /// Scores the runs of `lauf` in the range of `ansicht` with the tasks per run of `werte`.
     THighscore(Lauf &lauf, const Ansicht &ansicht, const Einstellungswerte &werte, Highscorezustand &highscore,
                QWidget *parent);
@@ -49,6 +52,10 @@ public:
 signals:
     /// The evaluation has begun: no more answers until the next run.
     void laufBeendet();
+    /// The evaluation is over (the name entered or not, the score told, or the file renewed):
+    /// `punkte` is the run's score, or `Keine_Punkte` when the run got none. Comes before
+    /// `neuesSpielGewuenscht`.
+    void auswertungBeendet(int punkte);
     /// "Ja" to "Wollen Sie ein neues Spiel starten?".
     void neuesSpielGewuenscht();
 
@@ -56,7 +63,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void glueckwunschZeigen(int punkte);
+    /// The score and the offer of a new run; true for "Ja".
+    bool glueckwunschZeigen(int punkte);
     void mittigStellen();
     void dateifehlerMelden(const Dateiergebnis &ergebnis);
     QWidget *meldungsbesitzer();
