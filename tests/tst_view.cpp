@@ -11,6 +11,7 @@
 #include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
 #include "view/massstab.h"
+#include "auxiliary/druckgeometrie.h"
 
 #include <QAction>
 #include <QLabel>
@@ -91,6 +92,59 @@ double cpuSekunden()
 #endif
 }
 
+/// The number of labels in `mit` that `ohne` (the same picture drawn without labels) lacks:
+/// the differing pixels, taken per logical pixel, in groups whose members lie at most
+/// `abstand` logical pixels apart (the digits and sign of one label), counted.
+int beschriftungenZaehlen(const QImage &mit, const QImage &ohne, int abstand)
+{
+    const double dpr = mit.devicePixelRatio();
+    const QSize logisch = logischeGroesse(mit);
+    const int w = logisch.width(), h = logisch.height();
+    std::vector<char> tinte(std::size_t(w) * h, 0);
+    for (int y = 0; y < mit.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(mit.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(ohne.constScanLine(y));
+        for (int x = 0; x < mit.width(); ++x)
+            if (a[x] != b[x])
+                tinte[std::size_t(std::min(h - 1, int(y / dpr))) * w + std::min(w - 1, int(x / dpr))] = 1;
+    }
+    int gruppen = 0;
+    std::vector<QPoint> stapel;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (tinte[std::size_t(y) * w + x] != 1)
+                continue;
+            ++gruppen;
+            tinte[std::size_t(y) * w + x] = 2;
+            stapel.push_back({x, y});
+            while (!stapel.empty()) {
+                const QPoint p = stapel.back();
+                stapel.pop_back();
+                for (int ny = std::max(0, p.y() - abstand); ny <= std::min(h - 1, p.y() + abstand); ++ny)
+                    for (int nx = std::max(0, p.x() - abstand); nx <= std::min(w - 1, p.x() + abstand); ++nx)
+                        if (tinte[std::size_t(ny) * w + nx] == 1) {
+                            tinte[std::size_t(ny) * w + nx] = 2;
+                            stapel.push_back({nx, ny});
+                        }
+            }
+        }
+    return gruppen;
+}
+
+/// The labels the view asks for: every multiple of the label step on both axes, the origin's
+/// "0" once.
+int beschriftungenDerAnsicht(const Ansicht &a)
+{
+    const Schritte sx = schritte(a.Ansicht_X_Ende - a.Ansicht_X_Begin), sy = schritte(a.Ansicht_Y_Ende - a.Ansicht_Y_Begin);
+    const bool yNull = a.Ansicht_Y_Begin <= 0 && 0 <= a.Ansicht_Y_Ende;
+    int n = 0;
+    for (int y = a.Ansicht_Y_Begin; y <= a.Ansicht_Y_Ende; ++y)
+        n += y % sy.beschriftung == 0;
+    for (int x = a.Ansicht_X_Begin; x <= a.Ansicht_X_Ende; ++x)
+        n += x % sx.beschriftung == 0 && !(yNull && x == 0);
+    return n;
+}
+
 } // namespace
 
 class TestView : public QObject, protected Programmumgebung
@@ -122,6 +176,8 @@ private slots:
     void grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter_data();
     void grosseTafelHatLesbareBeschriftungFreiVonStrichUndGitter();
     void hoeherePixeldichteZeichnetScharfInGeraetepixeln();
+    void jedeBeschriftungAufJedemMedium_data();
+    void jedeBeschriftungAufJedemMedium();
     void markierungWaechstMitDemMassstabInIhremQuadrat();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung();
@@ -573,6 +629,59 @@ void TestView::hoeherePixeldichteZeichnetScharfInGeraetepixeln()
     }
     QCOMPARE(schirm.copy(0, 0, 500, 500), bild.copy(0, 0, 500, 500));
 }
+
+// Every label of the range is there on every medium: the design-size window, a 640 × 480
+// window (just above f = 1), a maximised one on a 1366 × 768 screen, screens of 1.5 and 2
+// device pixels per pixel, and printed pages at f = 1 (A4 at the print path's 300 dots per
+// inch: landscape for the design-size board, portrait for a tall one). A label that does not
+// fit is set smaller, never left out.
+void TestView::jedeBeschriftungAufJedemMedium_data()
+{
+    QTest::addColumn<QSize>("flaeche"); // the drawing area, logical pixels
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<QList<int>>("bereich");
+    const QSize entwurf(447, 381);
+    const double quer = druckfaktor(447, 381, 3508, 2480), hoch = druckfaktor(447, 828, 2480, 3508);
+    const struct
+    {
+        const char *name;
+        QSize flaeche;
+        double f, dpr;
+    } medien[] = {{"Entwurf", entwurf, 1.0, 1.0},
+                  {"640x480", QSize(453, 408), tafelmassstab(640, 480), 1.0},
+                  {"1366x768 maximiert", QSize(1060, 666), tafelmassstab(1366, 738), 1.0},
+                  {"dpr 1,5", entwurf, 1.0, 1.5},
+                  {"dpr 2", entwurf, 1.0, 2.0},
+                  {"Druck quer", entwurf, 1.0, quer},
+                  {"Druck hoch", QSize(447, 828), 1.0, hoch}};
+    const QList<QList<int>> bereiche = {{0, 9, 0, 9},     {0, 49, 0, 49},     {0, 99, 0, 99},   {-9, 9, -9, 9},
+                                        {-19, 19, -19, 19}, {-49, 49, -49, 49}, {-99, 99, -99, 99}};
+    for (const auto &m : medien)
+        for (const QList<int> &b : bereiche)
+            QTest::addRow("%s %d..%d", m.name, b[0], b[1]) << m.flaeche << m.f << m.dpr << b;
+}
+
+void TestView::jedeBeschriftungAufJedemMedium()
+{
+    QFETCH(QSize, flaeche);
+    QFETCH(double, f);
+    QFETCH(double, dpr);
+    QFETCH(QList<int>, bereich);
+    auto z = bunterZustand();
+    z->abbilden(bereich[0], bereich[1], bereich[2], bereich[3], flaeche.width(), flaeche.height(), false);
+    auto zeichnen = [&] {
+        QImage bild = tafelbildAnlegen(flaeche, dpr);
+        bild.fill(Qt::black);
+        koordinatensystemZeichnen(bild, *z, *z, flaeche.height(), f);
+        return bild;
+    };
+    const QImage mit = zeichnen();
+    z->Achsenbeschriftungsfarbe = z->Hintergrundfarbe;
+    const QImage ohne = zeichnen();
+    QCOMPARE(beschriftungenZaehlen(mit, ohne, int(std::ceil(3 * f))), beschriftungenDerAnsicht(*z));
+}
+
 
 void TestView::markierungWaechstMitDemMassstabInIhremQuadrat()
 {

@@ -132,6 +132,7 @@ namespace {
 struct Beschriftung
 {
     QString text;
+    int groesse = 10; ///< pixel size of its font
     QRectF tinte;
     QPointF grundlinie; ///< where drawText puts the text's origin
 };
@@ -150,7 +151,9 @@ public:
         // The labels share the fixed 35-pixel margins with the ticks: ticks and the gap stop
         // growing early, so the margin keeps room for legible digits at every scale.
         m_strich = std::min(5 * f, GroessterStrich);
-        m_abstand = std::max(1.0, std::round(std::min(f, 2.0) * m_dpr)) / m_dpr;
+        // Rounded up: the gap must hold the pixel `frei` keeps clear around a label, also at
+        // print densities, where a rounded-down gap left no label room at all.
+        m_abstand = std::max(1.0, std::ceil(std::min(f, 2.0) * m_dpr)) / m_dpr;
     }
 
     void zeichnen()
@@ -205,24 +208,19 @@ public:
             if (y % sy.strich == 0)
                 m_gitterZeilen.push_back(geraster(QRectF(0, mitte(P(vxB, y).Pixel_Y) - seite / 2, 1, seite), m_dpr));
 
-        // Labels: as large as f asks, smaller where they would not fit. Where even the
-        // smallest size does not fit, a label that would be clipped or cover something is
-        // left out rather than drawn over it.
+        // Labels: all in one size, as large as f asks, smaller until they fit.
         QFont schrift = beschriftungsschrift();
         schrift.setStyleStrategy(glaetten(m_dpr) ? QFont::PreferAntialias : QFont::NoAntialias);
-        const double kleinste = 10.0;
-        double groesse = std::max(kleinste, std::round(10 * m_f));
-        QList<Beschriftung> beschriftungen;
-        for (;; groesse -= 1.0) {
-            schrift.setPixelSize(int(groesse));
-            beschriftungen = beschriftungenLegen(schrift, sx, sy, xNullSichtbar, yNullSichtbar, spalte);
-            if (passen(beschriftungen))
-                break;
-            if (groesse <= kleinste) {
-                beschriftungen = nurPassende(beschriftungen);
-                break;
-            }
-        }
+        auto legenIn = [&](int groesse) {
+            schrift.setPixelSize(groesse);
+            return beschriftungenLegen(schrift, groesse, sx, sy, xNullSichtbar, yNullSichtbar, spalte);
+        };
+        int groesse = std::max(Uebliche_Groesse, int(std::lround(10 * m_f)));
+        QList<Beschriftung> beschriftungen = legenIn(groesse);
+        while (!passen(beschriftungen) && groesse > Uebliche_Groesse)
+            beschriftungen = legenIn(--groesse);
+        if (!passen(beschriftungen))
+            beschriftungen = einzelnEinpassen(beschriftungen, legenIn);
 
         QPainter maler(&m_bild);
         const QColor achse = m_werte.Achsenfarbe.aufloesen();
@@ -238,10 +236,12 @@ public:
         maler.drawPolyline(QPolygonF({m_spitzeRechts + QPointF(-pfeil, -breitePfeil), m_spitzeRechts,
                                       m_spitzeRechts + QPointF(-pfeil, breitePfeil)}));
 
-        maler.setFont(schrift);
         maler.setPen(m_werte.Achsenbeschriftungsfarbe.aufloesen());
-        for (const Beschriftung &b : std::as_const(beschriftungen))
+        for (const Beschriftung &b : std::as_const(beschriftungen)) {
+            schrift.setPixelSize(b.groesse);
+            maler.setFont(schrift);
             maler.drawText(b.grundlinie, b.text);
+        }
 
         if (m_werte.Gitter && m_z.Skala_X != 0.0 && m_z.Skala_Y != 0.0) {
             maler.setRenderHint(QPainter::Antialiasing, false);
@@ -274,10 +274,11 @@ private:
         return QRectF(mitte(spalte) - m_linie / 2, y - halb, m_linie, 2 * halb);
     }
 
-    Beschriftung beschriftung(const QFontMetricsF &fm, int wert) const
+    static Beschriftung beschriftung(const QFontMetricsF &fm, int groesse, int wert)
     {
         Beschriftung b;
         b.text = QString::number(wert);
+        b.groesse = groesse;
         b.tinte = fm.tightBoundingRect(b.text);
         return b;
     }
@@ -290,8 +291,10 @@ private:
         b.tinte.translate(weg);
     }
 
-    QList<Beschriftung> beschriftungenLegen(const QFont &schrift, Schritte sx, Schritte sy, bool xNullSichtbar,
-                                            bool yNullSichtbar, int spalte) const
+    /// Every label of the view in the font `schrift` of pixel size `groesse`: the vertical
+    /// axis's from bottom to top, then the horizontal axis's from left to right.
+    QList<Beschriftung> beschriftungenLegen(const QFont &schrift, int groesse, Schritte sx, Schritte sy,
+                                            bool xNullSichtbar, bool yNullSichtbar, int spalte) const
     {
         const QFontMetricsF fm(schrift);
         QList<Beschriftung> liste;
@@ -303,7 +306,7 @@ private:
         for (int y = vyB; y <= vyE; ++y) {
             if (y % sy.strich != 0 || y % sy.beschriftung != 0)
                 continue;
-            Beschriftung b = beschriftung(fm, y);
+            Beschriftung b = beschriftung(fm, groesse, y);
             const double p = mitte(m_z.Punkte(spalte, y).Pixel_Y);
             if (y == 0 && xNullSichtbar) {
                 legen(b, achseLinks - m_abstand - b.tinte.width(), achseUnten + m_abstand);
@@ -322,7 +325,7 @@ private:
                 continue;
             if (yNullSichtbar && x == 0)
                 continue; // the vertical axis writes the origin's "0"
-            Beschriftung b = beschriftung(fm, x);
+            Beschriftung b = beschriftung(fm, groesse, x);
             const double q = mitte(m_z.Punkte(x, vyB).Pixel_X);
             legen(b, q - b.tinte.width() / 2, mitte(m_b) + m_strich + m_abstand);
             liste.append(b);
@@ -344,9 +347,10 @@ private:
                && schneidet(m_gitterZeilen, r.top(), r.bottom(), false);
     }
 
-    /// Whether `b` lies inside the picture, clear of ticks, axes, arrow heads, grid points and
-    /// of the labels in `andere` (with a pixel to spare for the smoothing).
-    bool frei(const Beschriftung &b, const QList<Beschriftung> &andere) const
+    /// Whether `b` lies inside the picture, clear of ticks, axes, arrow heads, grid points
+    /// (unless `gitterErlaubt`) and of the labels in `andere` (with a pixel to spare for the
+    /// smoothing).
+    bool frei(const Beschriftung &b, const QList<Beschriftung> &andere, bool gitterErlaubt = false) const
     {
         const QRectF bild = QRectF(0, 0, m_groesse.width(), std::min<double>(m_groesse.height(), m_hoehe))
                                 .adjusted(1, 1, -1, -1);
@@ -359,7 +363,7 @@ private:
         for (const QRectF &a : m_achsen)
             if (r.intersects(a))
                 return false;
-        if (trifftGitter(r))
+        if (!gitterErlaubt && trifftGitter(r))
             return false;
         for (const Beschriftung &o : andere)
             if (r.intersects(o.tinte))
@@ -378,18 +382,59 @@ private:
         return true;
     }
 
-    /// The labels of `liste` that fit, in order; each one also clear of those kept before it.
-    QList<Beschriftung> nurPassende(const QList<Beschriftung> &liste) const
+    /// `liste` (in the usual size) with every label that does not fit set smaller on its own,
+    /// the others keeping their size; `legenIn(groesse)` lays out all labels in that size, in
+    /// the same order. A label is never left out: where no smaller size clears the grid points,
+    /// it takes the largest size that clears everything else, the grid points drawn over it as
+    /// on the design-size board; where nothing fits, the smallest size, moved inside the
+    /// picture.
+    template<typename LegenIn>
+    QList<Beschriftung> einzelnEinpassen(const QList<Beschriftung> &liste, LegenIn legenIn) const
     {
-        QList<Beschriftung> behalten;
-        for (const Beschriftung &b : liste)
-            if (frei(b, behalten))
-                behalten.append(b);
-        return behalten;
+        std::vector<QList<Beschriftung>> kleiner; // [i]: all labels in size Uebliche_Groesse − 1 − i
+        for (int g = Uebliche_Groesse - 1; g >= Kleinste_Groesse; --g)
+            kleiner.push_back(legenIn(g));
+        QList<Beschriftung> gelegt;
+        std::vector<int> offen;
+        for (int i = 0; i < liste.size(); ++i) {
+            if (frei(liste[i], gelegt))
+                gelegt.append(liste[i]);
+            else
+                offen.push_back(i);
+        }
+        for (const int i : offen) {
+            const Beschriftung *wahl = nullptr;
+            for (const QList<Beschriftung> &k : kleiner)
+                if (!wahl && frei(k[i], gelegt))
+                    wahl = &k[i];
+            if (!wahl && frei(liste[i], gelegt, true))
+                wahl = &liste[i];
+            for (const QList<Beschriftung> &k : kleiner)
+                if (!wahl && frei(k[i], gelegt, true))
+                    wahl = &k[i];
+            Beschriftung b = wahl ? *wahl : kleiner.back()[i];
+            if (!wahl)
+                insBild(b);
+            gelegt.append(b);
+        }
+        return gelegt;
+    }
+
+    /// Moves `b` inside the picture where it reaches beyond an edge.
+    void insBild(Beschriftung &b) const
+    {
+        const double breite = m_groesse.width(), hoehe = std::min<double>(m_groesse.height(), m_hoehe);
+        const double links = std::clamp(b.tinte.left(), 1.0, std::max(1.0, breite - 1 - b.tinte.width()));
+        const double oben = std::clamp(b.tinte.top(), 1.0, std::max(1.0, hoehe - 1 - b.tinte.height()));
+        legen(b, links, oben);
     }
 
     /// Half a tick's length at most, pixels: beyond it a tick would only take the labels' room.
     static constexpr double GroessterStrich = 8.0;
+    /// Label sizes, pixels: the design-size board's, and the smallest a label is set in where
+    /// that one does not fit (the digits still about six pixels high).
+    static constexpr int Uebliche_Groesse = 10;
+    static constexpr int Kleinste_Groesse = 8;
 
     QImage &m_bild;
     const Ansicht &m_z;
