@@ -38,7 +38,9 @@ QFont beschriftungsschrift();
 /// label font, ticks, arrow heads, grid points and line widths grow by f, the labels are
 /// smoothed and sized to fit their margins without touching a tick, a grid point or each
 /// other, and everything is drawn at the picture's device resolution; positions stay those
-/// of `ansicht.Punkte`, in logical pixels.
+/// of `ansicht.Punkte`, in logical pixels. Every label of the view is drawn: one that does not
+/// fit is set smaller on its own, and where no size clears the grid points, they lie on it as
+/// on the design-size board.
 void koordinatensystemZeichnen(QImage &bild, const Ansicht &ansicht, const Einstellungswerte &werte, int hoehe,
                                double f = 1.0);
 
