@@ -46,10 +46,12 @@ public:
             return;
         }
         // Qt leaves out the end that lies further right (or down), whichever way the line
-        // runs; so both ends are drawn and the end pixel is clipped away.
+        // runs; so both ends are drawn and the end pixel is clipped away. The clip is undone
+        // by restore(): once switched off, a later clip would no longer take.
+        m_painter.save();
         m_painter.setClipRegion(QRegion(m_flaeche).subtracted(QRegion(bis.x(), bis.y(), 1, 1)));
         m_painter.drawLine(von, bis);
-        m_painter.setClipping(false);
+        m_painter.restore();
     }
 
 private:
@@ -63,6 +65,52 @@ private:
 QRect kastenOhneRechtsUnten(int links, int oben, int rechts, int unten)
 {
     return QRect(links, oben, rechts - links - 1, unten - oben - 1);
+}
+
+/// Hatches the device pixels `flaeche` of `bild` in `farbe`: lines of `breite` device pixels
+/// every `abstand` device pixels (along a row or column), anchored at the picture's corner so
+/// the quadrants of all guesses share one grid; the pixels between stay as they are.
+void schraffieren(QImage &bild, QRect flaeche, const QColor &farbe, Qt::BrushStyle schraffur, int breite, int abstand)
+{
+    flaeche &= bild.rect();
+    if (flaeche.isEmpty() || abstand <= 0)
+        return;
+    breite = std::clamp(breite, 1, abstand);
+    auto an = [&](int x, int y) {
+        int wert = 0;
+        switch (schraffur) {
+        case Qt::BDiagPattern: // rising to the right: y down, so x + y is constant on a line
+            wert = x + y;
+            break;
+        case Qt::FDiagPattern:
+            wert = x - y;
+            break;
+        case Qt::HorPattern:
+            wert = y;
+            break;
+        default:
+            wert = x;
+            break;
+        }
+        return ((wert % abstand) + abstand) % abstand < breite;
+    };
+    const QRgb rgb = farbe.rgb();
+    const bool direkt = bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32
+                        || bild.format() == QImage::Format_ARGB32_Premultiplied;
+    QPainter maler;
+    if (!direkt)
+        maler.begin(&bild);
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+        auto *zeile = direkt ? reinterpret_cast<QRgb *>(bild.scanLine(y)) : nullptr;
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+            if (!an(x, y))
+                continue;
+            if (zeile)
+                zeile[x] = rgb;
+            else
+                maler.fillRect(QRect(x, y, 1, 1), farbe);
+        }
+    }
 }
 
 } // namespace
@@ -157,18 +205,20 @@ bool sektorZeichnen(QImage &bild, const Hilfspunkt &g, const Hilfspunkt &t, cons
         kasten = kastenOhneRechtsUnten(p.x(), p.y(), W, H);
     else
         kasten = kastenOhneRechtsUnten(p.x(), 0, W, p.y());
-    QPainter &painter = stift.painter();
     // Only the hatch lines are painted, so the quadrants of earlier guesses show through.
-    painter.setBackgroundMode(Qt::TransparentMode);
-    QBrush pinsel(farbe, schraffur);
-    if (stift.skaliert()) {
-        // The hatch grows with the lines: its pattern follows the scale and the device ratio.
-        painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
-        pinsel.setTransform(QTransform::fromScale(std::max(1.0, f), std::max(1.0, f)));
-    }
-    painter.setBrush(pinsel);
+    // They are laid on whole device pixels: lines round(f) pixels wide every round(8 f), so
+    // the gaps stay even at any scale (a scaled brush pattern would give uneven gaps and
+    // doubled lines).
+    const double dpr = bild.devicePixelRatio();
+    const double k = std::max(1.0, f) * dpr;
+    const QRect geraet(QPoint(int(std::lround(kasten.left() * dpr)), int(std::lround(kasten.top() * dpr))),
+                       QPoint(int(std::lround((kasten.right() + 1) * dpr)) - 1,
+                              int(std::lround((kasten.bottom() + 1) * dpr)) - 1));
+    stift.painter().end();
+    schraffieren(bild, geraet, farbe, schraffur, std::max(1, int(std::lround(k))), std::max(1, int(std::lround(8 * k))));
+    Stift umriss(bild, farbe, f);
     if (kasten.width() >= 0 && kasten.height() >= 0)
-        painter.drawRect(kasten);
+        umriss.painter().drawRect(kasten);
     return true;
 }
 

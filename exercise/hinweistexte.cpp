@@ -166,3 +166,33 @@ QString protokollzeile(Spielart spielart, int n, int x, int y, int zielX, int zi
         return zeile + QLatin1Char(')');
     }
 }
+
+QString hinweisansage(Spielart spielart, int n, int x, int y, int zielX, int zielY)
+{
+    const int dx = zielX - x;
+    const int dy = zielY - y;
+    if (dx == 0 && dy == 0)
+        return QString(); // a hit has no hint
+    const QString anfang = QStringLiteral("Versuch %1 bei ").arg(n) + punkttext(x, y) + QStringLiteral(": ");
+    switch (spielart) {
+    case Spielart::Punkt_suchen_Winkel: {
+        // The same number as the log, without its padding and degree sign, which a reader
+        // would spell out or skip.
+        QString winkel = winkelfeld(dx, dy).trimmed();
+        winkel.remove(Gradzeichen);
+        return anfang + QStringLiteral("Winkel ") + winkel + QStringLiteral(" Grad");
+    }
+    case Spielart::Punkt_suchen_Entfernung:
+        return anfang + QStringLiteral("Radius ") + QString::number(radius(dx, dy));
+    case Spielart::Punkt_suchen_Sektor: {
+        QStringList richtung;
+        if (dx != 0)
+            richtung << (dx > 0 ? QStringLiteral("rechts") : QStringLiteral("links"));
+        if (dy != 0)
+            richtung << (dy > 0 ? QStringLiteral("oben") : QStringLiteral("unten"));
+        return anfang + QStringLiteral("der Punkt liegt ") + richtung.join(QLatin1Char(' '));
+    }
+    default:
+        return QString();
+    }
+}

@@ -56,6 +56,11 @@ QString radiusfeld(int dx, int dy);
 /// guess ("re"/"li", "ob"/"un"). `dx`, `dy` are target minus guess (not both 0).
 QString sektorfeld(int dx, int dy);
 
+/// The hint of a wrong guess in words, for a screen reader: guess number `n` at grid point
+/// (`x`, `y`) with the hint of the search kind `spielart` towards the hidden point
+/// (`zielX`, `zielY`), e.g. "Versuch 3 bei ( 4 / -2 ): Radius 5". Empty for the other kinds and for a hit.
+QString hinweisansage(Spielart spielart, int n, int x, int y, int zielX, int zielY);
+
 /// One line of the attempt log: wrong guess number `n` at grid point (`x`, `y`) with the
 /// hint of the search kind `spielart` towards the hidden point (`zielX`, `zielY`).
 QString protokollzeile(Spielart spielart, int n, int x, int y, int zielX, int zielY);

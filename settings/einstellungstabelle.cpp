@@ -4,6 +4,9 @@
 #include "settings/farbtext.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 #include <type_traits>
 
 using E = Einstellungswerte;
@@ -65,22 +68,33 @@ Einstellungsladung einstellungenLaden(const Einstellungsspeicher &speicher, cons
 
 void einstellungenSchreiben(Einstellungsspeicher &speicher, const Einstellungswerte &werte)
 {
-    for (const Einstellung &e : Einstellungstabelle) {
-        const QString name = QString::fromLatin1(e.name);
+    // The order in which OK has always written them: the colours as the dialog lays them
+    // out, then path, default kind and count; a store file lists them in that order.
+    static constexpr const char *Schreibreihenfolge[] = {
+        "Hilfslinienfarbe", "Hintergrundfarbe", "Markierungsfarbe", "Achsenfarbe",
+        "Achsenbeschriftungsfarbe", "Gitterpunktfarbe", "Highscoredatei", "Standartspiel",
+        "MaxVersuche", "Gitter", "Achsenskalierung"};
+    static_assert(std::size(Schreibreihenfolge) == std::tuple_size_v<decltype(Einstellungstabelle)>);
+    for (const char *name : Schreibreihenfolge) {
+        const auto e = std::find_if(Einstellungstabelle.begin(), Einstellungstabelle.end(),
+                                    [name](const Einstellung &e) { return std::strcmp(e.name, name) == 0; });
+        if (e == Einstellungstabelle.end())
+            continue;
+        const QString text = QString::fromLatin1(name);
         std::visit(
             [&](auto feld) {
                 const auto &wert = werte.*feld;
                 using T = std::decay_t<decltype(wert)>;
                 if constexpr (std::is_same_v<T, Farbe>)
-                    speicher.schreibeText(name, farbeZuText(wert));
+                    speicher.schreibeText(text, farbeZuText(wert));
                 else if constexpr (std::is_same_v<T, QString>)
-                    speicher.schreibeText(name, wert);
+                    speicher.schreibeText(text, wert);
                 else if constexpr (std::is_same_v<T, int32_t>)
-                    speicher.schreibeGanzzahl(name, wert);
+                    speicher.schreibeGanzzahl(text, wert);
                 else
-                    speicher.schreibeWahrheitswert(name, wert);
+                    speicher.schreibeWahrheitswert(text, wert);
             },
-            e.feld);
+            e->feld);
     }
 }
 

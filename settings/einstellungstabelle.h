@@ -42,7 +42,9 @@ struct Einstellungsladung
 /// and named with the unreadable values.
 Einstellungsladung einstellungenLaden(const Einstellungsspeicher &speicher, const Einstellungswerte &bisher);
 
-/// Collects every setting of `werte` for writing; `speicher.schliessen()` writes them.
+/// Collects every setting of `werte` for writing, in the order OK writes them (the colours
+/// as the dialog lays them out, then "Highscoredatei", "Standartspiel", "MaxVersuche",
+/// "Gitter", "Achsenskalierung"); `speicher.schliessen()` writes them.
 void einstellungenSchreiben(Einstellungsspeicher &speicher, const Einstellungswerte &werte);
 
 /// The settings "Standart" resets take their default in `werte`; the others stay.

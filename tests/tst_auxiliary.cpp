@@ -2,9 +2,11 @@
 #include "app/hauptfenster.h"
 #include "auxiliary/fenster/drucken.h"
 #include "auxiliary/druckgeometrie.h"
+#include "auxiliary/fenster/aboutbox.h"
 #include "exercise/hilfslinien.h"
 #include "testhilfe.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -89,6 +91,8 @@ private slots:
     void abbrechenDrucktNichtsUndRaeumtAuf();
     void fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter_data();
     void fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter();
+    void aboutboxRahmenUndNamensfarbe_data();
+    void aboutboxRahmenUndNamensfarbe();
 
 private:
     std::unique_ptr<Testordner> m_ordner;
@@ -294,4 +298,60 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter()
 }
 
 QTEST_MAIN(TestAuxiliary)
+// Panel1: an outer lowered and an inner raised bevel. Label1 in the highlighted-text colour on
+// the button face, or on the highlight colour where a palette makes the first pair unreadable.
+void TestAuxiliary::aboutboxRahmenUndNamensfarbe_data()
+{
+    QTest::addColumn<QColor>("hervorgehoben"); // highlighted text
+    QTest::addColumn<QColor>("knopf");
+    QTest::addColumn<bool>("aufKnopf");
+    QTest::newRow("dark text on a light button face") << QColor(0, 0, 128) << QColor(192, 192, 192) << true;
+    QTest::newRow("white on light grey") << QColor(255, 255, 255) << QColor(239, 239, 239) << false;
+}
+
+void TestAuxiliary::aboutboxRahmenUndNamensfarbe()
+{
+    QFETCH(QColor, hervorgehoben);
+    QFETCH(QColor, knopf);
+    QFETCH(bool, aufKnopf);
+    const QPalette bisher = QApplication::palette();
+    QPalette farben = bisher;
+    const QColor hell(250, 250, 250), dunkel(100, 100, 100), markiert(30, 90, 200);
+    farben.setColor(QPalette::Light, hell);
+    farben.setColor(QPalette::Dark, dunkel);
+    farben.setColor(QPalette::Button, knopf);
+    farben.setColor(QPalette::HighlightedText, hervorgehoben);
+    farben.setColor(QPalette::Highlight, markiert);
+    QApplication::setPalette(farben);
+    {
+        TAboutBox about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        auto *panel = about.findChild<QWidget *>(QStringLiteral("Panel1"));
+        QVERIFY(panel);
+        const QImage rahmen = panel->grab().toImage();
+        const int r = rahmen.width() - 1, u = rahmen.height() - 1, m = rahmen.height() / 2;
+        // Outer ring lowered: dark at the top and left, light at the bottom and right.
+        QCOMPARE(rahmen.pixelColor(0, m), dunkel);
+        QCOMPARE(rahmen.pixelColor(r / 2, 0), dunkel);
+        QCOMPARE(rahmen.pixelColor(r, m), hell);
+        QCOMPARE(rahmen.pixelColor(r / 2, u), hell);
+        // Inner ring raised: the other way round.
+        QCOMPARE(rahmen.pixelColor(1, m), hell);
+        QCOMPARE(rahmen.pixelColor(r / 2, 1), hell);
+        QCOMPARE(rahmen.pixelColor(r - 1, m), dunkel);
+        QCOMPARE(rahmen.pixelColor(r / 2, u - 1), dunkel);
+
+        QCOMPARE(about.Label1->foregroundRole(), QPalette::HighlightedText);
+        const QImage name = about.Label1->grab().toImage();
+        QCOMPARE(name.pixelColor(0, 0), aufKnopf ? knopf : markiert);
+        int schrift = 0;
+        for (int y = 0; y < name.height(); ++y)
+            for (int x = 0; x < name.width(); ++x)
+                schrift += name.pixelColor(x, y) == hervorgehoben ? 1 : 0;
+        QVERIFY(schrift > 10);
+    }
+    QApplication::setPalette(bisher);
+}
+
 #include "tst_auxiliary.moc"

@@ -101,6 +101,8 @@ private slots:
     void sektorfeldInAllenAchtRichtungen();
     void protokollzeilen_data();
     void protokollzeilen();
+    void hinweiseInWorten_data();
+    void hinweiseInWorten();
     void bereinigung_data();
     void bereinigung();
 
@@ -127,6 +129,10 @@ private slots:
     void sektorSchraffiertDenQuadrantenDesZiels_data();
     void sektorSchraffiertDenQuadrantenDesZiels();
     void sektorAufGleicherZeileZiehtNurEineHalbgerade();
+    void sektorLaesstDieEndpixelFrei_data();
+    void sektorLaesstDieEndpixelFrei();
+    void schraffurGleichmaessigBeiJedemMassstab_data();
+    void schraffurGleichmaessigBeiJedemMassstab();
     void eingabelinienHaben23StricheBeiBreite447();
 
     // ---- whole runs through the window ----
@@ -338,6 +344,39 @@ void TestExercise::protokollzeilen()
     QFETCH(int, zielY);
     QFETCH(QString, zeile);
     QCOMPARE(protokollzeile(Spielart(art), n, x, y, zielX, zielY), zeile);
+}
+
+// What a screen reader says after a wrong guess: the log's hint in words, the log line
+// itself unchanged.
+void TestExercise::hinweiseInWorten_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QPoint>("versuch");
+    QTest::addColumn<QPoint>("ziel");
+    QTest::addColumn<QString>("ansage");
+    QTest::newRow("angle") << 3 << 1 << QPoint(0, 0) << QPoint(3, 3) << QStringLiteral("Versuch 1 bei ( 0 / 0 ): Winkel 45 Grad");
+    QTest::newRow("angle straight down") << 3 << 2 << QPoint(4, 9) << QPoint(4, -1) << QStringLiteral("Versuch 2 bei ( 4 / 9 ): Winkel 270 Grad");
+    QTest::newRow("angle 360 as the log shows it")
+        << 3 << 12 << QPoint(-60, 0) << QPoint(60, -1) << QStringLiteral("Versuch 12 bei ( -60 / 0 ): Winkel 360 Grad");
+    QTest::newRow("radius") << 4 << 3 << QPoint(4, -2) << QPoint(7, 2) << QStringLiteral("Versuch 3 bei ( 4 / -2 ): Radius 5");
+    QTest::newRow("radius rounded up") << 4 << 1 << QPoint(0, 0) << QPoint(-1, 1) << QStringLiteral("Versuch 1 bei ( 0 / 0 ): Radius 2");
+    QTest::newRow("sector right above") << 5 << 1 << QPoint(4, 4) << QPoint(6, 8) << QStringLiteral("Versuch 1 bei ( 4 / 4 ): der Punkt liegt rechts oben");
+    QTest::newRow("sector left below") << 5 << 2 << QPoint(-3, 5) << QPoint(-9, -9) << QStringLiteral("Versuch 2 bei ( -3 / 5 ): der Punkt liegt links unten");
+    QTest::newRow("sector only left") << 5 << 3 << QPoint(99, 10) << QPoint(3, 10) << QStringLiteral("Versuch 3 bei ( 99 / 10 ): der Punkt liegt links");
+    QTest::newRow("sector only above") << 5 << 4 << QPoint(2, 0) << QPoint(2, 1) << QStringLiteral("Versuch 4 bei ( 2 / 0 ): der Punkt liegt oben");
+    QTest::newRow("hit: nothing") << 5 << 1 << QPoint(2, 2) << QPoint(2, 2) << QString();
+    QTest::newRow("not a search kind") << 1 << 1 << QPoint(2, 2) << QPoint(3, 2) << QString();
+}
+
+void TestExercise::hinweiseInWorten()
+{
+    QFETCH(int, art);
+    QFETCH(int, n);
+    QFETCH(QPoint, versuch);
+    QFETCH(QPoint, ziel);
+    QFETCH(QString, ansage);
+    QCOMPARE(hinweisansage(Spielart(art), n, versuch.x(), versuch.y(), ziel.x(), ziel.y()), ansage);
 }
 
 void TestExercise::bereinigung_data()
@@ -802,6 +841,86 @@ void TestExercise::sektorAufGleicherZeileZiehtNurEineHalbgerade()
     QImage leer = weissesBild(120, 100);
     QVERIFY(!sektorZeichnen(leer, {5, 5, QPoint(60, 40)}, {5, 5, QPoint()}, Qt::red, Qt::BDiagPattern));
     QVERIFY(gezeichnet(leer).isNull());
+}
+
+// A half-line leaves out its end pixel at the picture's edge, and the quadrant its right and
+// bottom edge: guess pixel (60, 40) in a 120 × 100 picture.
+void TestExercise::sektorLaesstDieEndpixelFrei_data()
+{
+    QTest::addColumn<QPoint>("zielRichtung");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("gemalt");
+    QTest::newRow("left above: (0, py)") << QPoint(-1, 1) << QPoint(0, 40) << false;
+    QTest::newRow("left above: (px, 0)") << QPoint(-1, 1) << QPoint(60, 0) << false;
+    QTest::newRow("left above: corner of the quadrant") << QPoint(-1, 1) << QPoint(0, 0) << true;
+    QTest::newRow("left below: quadrant's top edge") << QPoint(-1, -1) << QPoint(0, 40) << true;
+    QTest::newRow("right above: quadrant's left edge") << QPoint(1, 1) << QPoint(60, 0) << true;
+    QTest::newRow("only left: (0, py)") << QPoint(-1, 0) << QPoint(0, 40) << false;
+    QTest::newRow("only above: (px, 0)") << QPoint(0, 1) << QPoint(60, 0) << false;
+    QTest::newRow("only above: (px, 1)") << QPoint(0, 1) << QPoint(60, 1) << true;
+}
+
+void TestExercise::sektorLaesstDieEndpixelFrei()
+{
+    QFETCH(QPoint, zielRichtung);
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, gemalt);
+    for (int k = 0; k < Sektormusteranzahl; ++k) {
+        QImage bild = weissesBild(120, 100);
+        QVERIFY(sektorZeichnen(bild, {5, 5, QPoint(60, 40)}, {5 + zielRichtung.x(), 5 + zielRichtung.y(), QPoint()},
+                               Qt::blue, sektorschraffur(k)));
+        QCOMPARE(bild.pixel(pixel) != Weiss, gemalt);
+    }
+}
+
+// The hatch at the board's scale f: lines round(f) pixels wide every round(8 f) pixels, the
+// same gap everywhere, for all four hatches (counted along a row, or a column for the
+// horizontal one).
+void TestExercise::schraffurGleichmaessigBeiJedemMassstab_data()
+{
+    QTest::addColumn<double>("f");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("abstand");
+    QTest::newRow("1") << 1.0 << 1 << 8;
+    QTest::newRow("1.27") << 1.27 << 1 << 10;
+    QTest::newRow("1.5") << 1.5 << 2 << 12;
+    QTest::newRow("2") << 2.0 << 2 << 16;
+}
+
+void TestExercise::schraffurGleichmaessigBeiJedemMassstab()
+{
+    QFETCH(double, f);
+    QFETCH(int, breite);
+    QFETCH(int, abstand);
+    for (int k = 0; k < Sektormusteranzahl; ++k) {
+        // Target right below: the quadrant runs from the guess pixel to the far corner.
+        QImage bild = weissesBild(300, 300);
+        QVERIFY(sektorZeichnen(bild, {5, 5, QPoint(20, 20)}, {9, 1, QPoint()}, Qt::blue, sektorschraffur(k), f));
+        const bool spalte = sektorschraffur(k) == Qt::HorPattern;
+        for (const int linie : {60, 161, 250}) {
+            QList<int> striche, luecken;
+            int lauf = 0;
+            bool farbig = false;
+            // Inside the quadrant, away from its outline.
+            for (int i = 40; i < 280; ++i) {
+                const bool jetzt = (spalte ? bild.pixel(linie, i) : bild.pixel(i, linie)) != Weiss;
+                if (jetzt != farbig && i > 40) {
+                    (farbig ? striche : luecken) << lauf;
+                    lauf = 0;
+                }
+                farbig = jetzt;
+                ++lauf;
+            }
+            // The first and last run are cut by the window.
+            QVERIFY(striche.size() >= 3);
+            striche.removeFirst();
+            luecken.removeFirst();
+            for (int s : std::as_const(striche))
+                QCOMPARE(s, breite);
+            for (int l : std::as_const(luecken))
+                QCOMPARE(l, abstand - breite);
+        }
+    }
 }
 
 void TestExercise::eingabelinienHaben23StricheBeiBreite447()

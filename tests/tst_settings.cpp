@@ -96,6 +96,7 @@ private slots:
     void speicherGibtJedenTextUnveraendertZurueck();
     void einstellungenLadenFaelltJeWertZurueck();
     void geschriebeneEinstellungenKommenUnveraendertZurueck();
+    void okSchreibtInDerReihenfolgeDesDialogs();
     void schreibenErsetztDieDateiGanz();
     void nichtsDurchUntergeschobeneEintraege_data();
     void nichtsDurchUntergeschobeneEintraege();
@@ -127,6 +128,7 @@ private slots:
     void kaumUnterscheidbareFarben();
     void okFragtBeiUnsichtbarerMarkierung();
     void standartDannAbbrechenAendertNichts();
+    void farbfelderMitDerTastatur();
     void highscoresLoeschenNurNachJa();
     void passwortabfrage_data();
     void passwortabfrage();
@@ -339,6 +341,24 @@ void TestSettings::geschriebeneEinstellungenKommenUnveraendertZurueck()
     QVERIFY(w.Gitter);
     QVERIFY(w.Achsenskalierung);
     QCOMPARE(w.Highscoredatei, QStringLiteral("/srv/klasse 5b/highscore.dat"));
+}
+
+// A fresh store file lists its values in the order they were written.
+void TestSettings::okSchreibtInDerReihenfolgeDesDialogs()
+{
+    Testordner ordner;
+    {
+        Einstellungsspeicher reg(ordner.systemordner());
+        einstellungenSchreiben(reg, Einstellungswerte());
+        QVERIFY(reg.schliessen());
+    }
+    QStringList namen;
+    for (const QByteArray &zeile : dateiinhalt(Einstellungsspeicher(ordner.systemordner()).pfad()).split('\n'))
+        if (zeile.contains('=') && !zeile.startsWith('['))
+            namen << QString::fromUtf8(zeile.left(zeile.indexOf('=')));
+    QCOMPARE(namen, QStringList({"Hilfslinienfarbe", "Hintergrundfarbe", "Markierungsfarbe", "Achsenfarbe",
+                                 "Achsenbeschriftungsfarbe", "Gitterpunktfarbe", "Highscoredatei", "Standartspiel",
+                                 "MaxVersuche", "Gitter", "Achsenskalierung"}));
 }
 
 void TestSettings::speicherGibtJedenTextUnveraendertZurueck()
@@ -956,6 +976,48 @@ void TestSettings::standartDannAbbrechenAendertNichts()
     QVERIFY(!lauf.z().Gitter);
     QCOMPARE(int(lauf.z().Versuche), 4); // no new run
     QCOMPARE(dateiinhalt(Einstellungsspeicher(ordner.systemordner()).pfad()), vorher);
+}
+
+// Tab reaches the six swatches in reading order, each named after its setting; Space and
+// Enter choose a colour as a double-click does, and Enter leaves the dialog open.
+void TestSettings::farbfelderMitDerTastatur()
+{
+    Testordner ordner;
+    Einstellungswerte werte;
+    Highscorezustand highscore;
+    highscore.Highscorepfad = ordner.datei(QStringLiteral("highscore.dat"));
+    TEinstellungen dialog(werte, highscore, ordner.systemordner(), nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.Image1->setFocus(Qt::TabFocusReason);
+    QStringList reihe;
+    for (int i = 0; i < 7; ++i) {
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        reihe << fokus->objectName() + QLatin1Char(' ') + fokus->accessibleName();
+        QTest::keyClick(fokus, Qt::Key_Tab);
+    }
+    QCOMPARE(reihe, QStringList({"Image1 Hilfslinienfarbe", "Image4 Achsenfarbe", "Image2 Hintergrundfarbe",
+                                 "Image5 Achsenbeschriftungsfarbe", "Image3 Markierungsfarbe",
+                                 "Image6 Gitterpunktfarbe", "maxDurchgaenge "}));
+
+    int farbe = 0x10;
+    for (const int taste : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        const QColor gewaehlt(farbe, 0x34, 0x56);
+        farbe += 0x10;
+        Dialogautomat automat({[gewaehlt](QWidget *d) {
+            auto *farbwahl = qobject_cast<QColorDialog *>(d);
+            QVERIFY(farbwahl);
+            farbwahl->setCurrentColor(gewaehlt);
+            farbwahl->accept();
+        }});
+        dialog.Image5->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.Image5, Qt::Key(taste));
+        QTRY_COMPARE(automat.gesehen.size(), 1);
+        QCOMPARE(dialog.Image5->farbe(), gewaehlt);
+        QVERIFY(dialog.isVisible());
+    }
 }
 
 void TestSettings::highscoresLoeschenNurNachJa()

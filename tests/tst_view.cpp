@@ -761,41 +761,50 @@ void TestView::zoomziel_data()
     QTest::addColumn<QList<int>>("ecken");    // grid points of the rectangle: x1, y1, x2, y2
     QTest::addColumn<int>("richtung");
     QTest::addColumn<QList<int>>("ergebnis"); // xB, yB, xE, yE
+    QTest::addColumn<int>("seite");           // the square drawing area's side, pixels
 
     // Range 0..99 in 565 × 565: 5 pixels per unit in the whole view; 99 × 0.11 = 10.89.
     const QList<int> ganz{0, 0, 99, 99};
     // f = 250/495: 0 + Int(5.50) + 1 = 6 and 99 − (Int(5.39) + 1) = 93.
-    QTest::newRow("hinein in der Mitte") << ganz << QList<int>{50, 50, 50, 50} << 1 << QList<int>{6, 6, 93, 93};
+    QTest::newRow("hinein in der Mitte") << ganz << QList<int>{50, 50, 50, 50} << 1 << QList<int>{6, 6, 93, 93} << 565;
     // At the left edge all of the 11 % goes to the right, at the top all to the bottom.
-    QTest::newRow("hinein am Rand") << ganz << QList<int>{0, 99, 0, 99} << 1 << QList<int>{1, 11, 88, 98};
-    QTest::newRow("heraus aus dem Ganzen") << ganz << QList<int>{50, 50, 50, 50} << -1 << ganz;
+    QTest::newRow("hinein am Rand") << ganz << QList<int>{0, 99, 0, 99} << 1 << QList<int>{1, 11, 88, 98} << 565;
+    QTest::newRow("heraus aus dem Ganzen") << ganz << QList<int>{50, 50, 50, 50} << -1 << ganz << 565;
     // View 20..40: 24.75 pixels per unit, point 30 at 282.5 → 282 (x) and 282 (y, from 1025 − 742.5).
     // f = 247/495 → 20 − 6 and 40 + 6; g = 248/495 → 20 − 6 and 40 + 6.
     QTest::newRow("heraus") << QList<int>{20, 20, 40, 40} << QList<int>{30, 30, 30, 30} << -1
-                            << QList<int>{14, 14, 46, 46};
+                            << QList<int>{14, 14, 46, 46} << 565;
     // One cell wide, several high: y follows the rectangle, x the click rule (f = 50/495).
-    QTest::newRow("schmales Rechteck") << ganz << QList<int>{10, 60, 10, 40} << 1 << QList<int>{2, 40, 89, 60};
-    QTest::newRow("Rechteck") << ganz << QList<int>{30, 5, 10, 20} << 1 << QList<int>{10, 5, 30, 20};
+    QTest::newRow("schmales Rechteck") << ganz << QList<int>{10, 60, 10, 40} << 1 << QList<int>{2, 40, 89, 60} << 565;
+    QTest::newRow("Rechteck") << ganz << QList<int>{30, 5, 10, 20} << 1 << QList<int>{10, 5, 30, 20} << 565;
     // View 0..40 (12.375 pixels per unit), point 20 at 282 on both axes: x1 = 0 − 6 leaves the
-    // range before y is worked out; y still uses the clicked point (g = 248/495).
+    // range before y is worked out, and its row there is 0: g = 530/495, so y1 = 0 − 12 and
+    // y2 = 40 + 1.
     QTest::newRow("heraus am Bereichsanfang") << QList<int>{0, 0, 40, 40} << QList<int>{20, 20, 20, 20} << -1
-                                              << QList<int>{0, 0, 46, 46};
+                                              << QList<int>{0, 0, 46, 41} << 565;
+    // View 5..20 in 400 × 400 (22 pixels per unit), right click at (15 / 18): x1 = 5 − 8
+    // leaves the range, g = 365/330: y 0..20; read at the clicked x it would be 0..22.
+    QTest::newRow("heraus, Zeile bei x1") << QList<int>{5, 5, 20, 20} << QList<int>{15, 18, 15, 18} << -1
+                                          << QList<int>{0, 0, 24, 20} << 400;
+    // The same in 200 × 200: g = 165/130 would pull the top in to 19; a zoom out keeps 20.
+    QTest::newRow("heraus, nie schmaler") << QList<int>{5, 5, 20, 20} << QList<int>{15, 18, 15, 18} << -1
+                                          << QList<int>{0, 0, 24, 20} << 200;
     // Views narrower than the step: the sides would cross (95 + 6 = 101 against 99 − 6 = 93,
     // 50 + 3 = 53 against 55 − 9 = 46) and the view would grow; instead both stop at the
     // clicked point, which keeps one neighbour. View 95..99: 123.75 pixels per unit, point 97
     // at 282 (f = 247/495); view 50..55: 99 pixels per unit, point 51 at 134 (f = 0.2).
     QTest::newRow("hinein am Bereichsende, schmal") << QList<int>{95, 0, 99, 99} << QList<int>{97, 50, 97, 50} << 1
-                                                    << QList<int>{97, 6, 98, 93};
+                                                    << QList<int>{97, 6, 98, 93} << 565;
     QTest::newRow("hinein, schmal") << QList<int>{50, 0, 55, 99} << QList<int>{51, 50, 51, 50} << 1
-                                    << QList<int>{51, 6, 52, 93};
+                                    << QList<int>{51, 6, 52, 93} << 565;
     // View 20..30 (49.5 pixels per unit), point 25 at 282 (f = 247/495, g = 248/495): the sides
     // cross (26 against 24), but ordered they are a narrower view inside the range and stay.
     QTest::newRow("hinein, gekreuzt") << QList<int>{20, 20, 30, 30} << QList<int>{25, 25, 25, 25} << 1
-                                      << QList<int>{24, 24, 26, 26};
+                                      << QList<int>{24, 24, 26, 26} << 565;
     // View 48..51 (165 pixels per unit), point 50 at 365 (f = g = 2/3): 56 against 47 would be
     // wider than the view, so it closes in on the clicked point.
     QTest::newRow("hinein, gekreuzt und breiter") << QList<int>{48, 48, 51, 51} << QList<int>{50, 50, 50, 50} << 1
-                                                  << QList<int>{50, 50, 51, 51};
+                                                  << QList<int>{50, 50, 51, 51} << 565;
 }
 
 void TestView::zoomziel()
@@ -804,9 +813,10 @@ void TestView::zoomziel()
     QFETCH(QList<int>, ecken);
     QFETCH(int, richtung);
     QFETCH(QList<int>, ergebnis);
+    QFETCH(int, seite);
     auto z = std::make_unique<Uebungszustand>();
-    z->abbilden(0, 99, 0, 99, 565, 565, z->Achsenskalierung);
-    z->zoomen(ansicht[0], ansicht[1], ansicht[2], ansicht[3], 565, 565, z->Achsenskalierung);
+    z->abbilden(0, 99, 0, 99, seite, seite, z->Achsenskalierung);
+    z->zoomen(ansicht[0], ansicht[1], ansicht[2], ansicht[3], seite, seite, z->Achsenskalierung);
     const Zoomansicht neu = z->zoomziel(ecken[0], ecken[1], ecken[2], ecken[3], richtung);
     QCOMPARE((QList<int>{neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde}), ergebnis);
 }
@@ -961,15 +971,19 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
     hf.AnzeigeMouseUp(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
     QVERIFY(z.Ansicht_X_Begin < 20 && z.Ansicht_X_Ende > 40);
 
-    // Right clicks widen the view up to the range and never past it.
+    // Right clicks widen the view up to the range and never past it, and never narrow it.
+    // Once the view's left edge is reached the top may stop widening: the row of the y step
+    // is then read outside the range.
     for (int i = 0; i < 12; ++i) {
+        const QList<int> vorher{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende};
         p = pixel((z.Ansicht_X_Begin + z.Ansicht_X_Ende) / 2, (z.Ansicht_Y_Begin + z.Ansicht_Y_Ende) / 2);
         hf.AnzeigeMouseDown(Qt::RightButton, {}, p.x(), p.y());
         hf.AnzeigeMouseUp(Qt::RightButton, {}, p.x(), p.y());
         QVERIFY(z.Ansicht_X_Begin >= 0 && z.Ansicht_Y_Begin >= 0 && z.Ansicht_X_Ende <= 99 && z.Ansicht_Y_Ende <= 99);
+        QVERIFY(z.Ansicht_X_Begin <= vorher[0] && z.Ansicht_Y_Begin <= vorher[1] && z.Ansicht_X_Ende >= vorher[2]
+                && z.Ansicht_Y_Ende >= vorher[3]);
     }
-    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
-             (QList<int>{0, 0, 99, 99}));
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende}), (QList<int>{0, 0, 99}));
 
     hf.Zoomen(10, 10, 20, 20);
     hf.gesamtansicht()->trigger();

@@ -26,6 +26,15 @@ void klickzoom(int &a1, int &a2, int begin, int ende, int geklickt, long double 
     const int ausdehnung = bereichEnde - bereichBegin;
     a1 = begin + rundenInt((std::trunc(ausdehnung * Zoomschritt * anteil) + 1) * richtung);
     a2 = ende - rundenInt((std::trunc(ausdehnung * Zoomschritt * (1 - anteil)) + 1) * richtung);
+    // A share outside 0..1 (see the y axis below) can turn one side's step around; a zoom
+    // out never narrows the view and a zoom in never widens it.
+    if (richtung < 0) {
+        a1 = std::min(a1, begin);
+        a2 = std::max(a2, ende);
+    } else if (richtung > 0) {
+        a1 = std::max(a1, begin);
+        a2 = std::min(a2, ende);
+    }
     trennen();
     if (richtung > 0 && a1 > a2) {
         // On a view narrower than the step the two sides cross. Ordered, they still give a
@@ -65,18 +74,18 @@ Zoomansicht Ansicht::zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) 
         std::swap(y1, y2);
     const int vxB = Ansicht_X_Begin, vxE = Ansicht_X_Ende, vyB = Ansicht_Y_Begin, vyE = Ansicht_Y_Ende;
 
-    const int geklicktX = x1;
     if (x1 == x2) {
         const long double breite = Punkte(vxE, vyE).Pixel_X - Punkte(vxB, vyE).Pixel_X;
         const long double f = breite != 0 ? (Punkte(x1, y1).Pixel_X - Punkte(vxB, vyE).Pixel_X) / breite : 0.5L;
-        klickzoom(x1, x2, vxB, vxE, geklicktX, f, X_Begin, X_Ende, zoomrichtung);
+        klickzoom(x1, x2, vxB, vxE, x1, f, X_Begin, X_Ende, zoomrichtung);
     }
     if (y1 == y2) {
-        // The clicked point itself: x1 may have moved out of the range by now, where no
-        // point has a position.
+        // The row is read at x1 as the x zoom left it. Zooming out near the range's left
+        // edge, x1 lies outside the range, where a point has no position (row 0): the share
+        // then exceeds 1, the lower side takes more of the step and the upper one less or
+        // none. That is how a click zoom has always behaved.
         const long double hoehe = Punkte(vxB, vyB).Pixel_Y - Punkte(vxB, vyE).Pixel_Y;
-        const long double g =
-            hoehe != 0 ? (Punkte(vxB, vyB).Pixel_Y - Punkte(geklicktX, y1).Pixel_Y) / hoehe : 0.5L;
+        const long double g = hoehe != 0 ? (Punkte(vxB, vyB).Pixel_Y - Punkte(x1, y1).Pixel_Y) / hoehe : 0.5L;
         klickzoom(y1, y2, vyB, vyE, y1, g, Y_Begin, Y_Ende, zoomrichtung);
     }
     // A click zoom out near the range's edge overshoots it, and a click just outside the

@@ -17,7 +17,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <QStyle>
+#include <qdrawutil.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -95,6 +99,37 @@ protected:
     }
 };
 
+/// `Panel1`: an outer lowered and an inner raised bevel, one pixel each.
+class Doppelrahmen : public QFrame
+{
+public:
+    explicit Doppelrahmen(QWidget *parent) : QFrame(parent)
+    {
+        // Room for both bevels; the frame itself is drawn below.
+        setFrameStyle(QFrame::NoFrame);
+        setContentsMargins(2, 2, 2, 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
+        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+/// Whether text in `vorne` reads on `hinten`: a luminance contrast of at least 3 : 1.
+bool lesbar(const QColor &vorne, const QColor &hinten)
+{
+    auto leuchtdichte = [](const QColor &c) {
+        auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double a = leuchtdichte(vorne), b = leuchtdichte(hinten);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
+}
+
 QLabel *platziert(QWidget *parent, const QString &name, const QRect &ort)
 {
     auto *l = new QLabel(parent);
@@ -113,13 +148,11 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
 
     // Fixed places in a fixed-size box; the banner's texts lie over the banner.
-    auto *panel1 = new QFrame(this);
+    auto *panel1 = new Doppelrahmen(this);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameShape(QFrame::Panel);
-    panel1->setFrameShadow(QFrame::Sunken);
     panel1->setGeometry(8, 8, 281, 153);
     auto *innen = new QVBoxLayout(panel1);
-    innen->setContentsMargins(4, 4, 4, 4);
+    innen->setContentsMargins(2, 2, 2, 2); // with the two bevels, the banner at (4, 4)
     innen->setSpacing(2);
 
     ProgramIcon = new QLabel(panel1);
@@ -163,7 +196,13 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     QFont link = Label1->font();
     link.setUnderline(true);
     Label1->setFont(link);
-    Label1->setForegroundRole(QPalette::Link);
+    // The highlighted-text colour on the button face; where a palette makes the two
+    // nearly alike (white on a light grey), on the highlight colour it is paired with.
+    Label1->setForegroundRole(QPalette::HighlightedText);
+    Label1->setBackgroundRole(lesbar(palette().color(QPalette::HighlightedText), palette().color(QPalette::Button))
+                                  ? QPalette::Button
+                                  : QPalette::Highlight);
+    Label1->setAutoFillBackground(true);
     Label1->setToolTip(QStringLiteral("Öffnet das Benutzerhandbuch"));
     Label1->installEventFilter(this);
     innen->addWidget(Label1);

@@ -62,23 +62,30 @@ void TEinstellungen::steuerelementeAnlegen()
         TFarbfeld **feld;
         const char *name;
         const char *beschriftung;
+        const char *einstellung; ///< what a screen reader calls it
         void (TEinstellungen::*handler)();
         int zeile, spalte;
     };
+    // In reading order, row by row: the order Tab visits them.
     const Feld felder[] = {
-        {&Image1, "Image1", "Hilfslinienfarbe", &TEinstellungen::Image1DblClick, 0, 0},
-        {&Image2, "Image2", "Hintergrundfarbe", &TEinstellungen::Image2DblClick, 1, 0},
-        {&Image3, "Image3", "Markierungsfarbe", &TEinstellungen::Image3DblClick, 2, 0},
-        {&Image4, "Image4", "Achsenfarbe", &TEinstellungen::Image4DblClick, 0, 3},
-        {&Image5, "Image5", "Beschriftungsfarbe", &TEinstellungen::Image5DblClick, 1, 3},
-        {&Image6, "Image6", "Gitterpunktfarbe", &TEinstellungen::Image6DblClick, 2, 3},
+        {&Image1, "Image1", "Hilfslinienfarbe", "Hilfslinienfarbe", &TEinstellungen::Image1DblClick, 0, 0},
+        {&Image4, "Image4", "Achsenfarbe", "Achsenfarbe", &TEinstellungen::Image4DblClick, 0, 3},
+        {&Image2, "Image2", "Hintergrundfarbe", "Hintergrundfarbe", &TEinstellungen::Image2DblClick, 1, 0},
+        {&Image5, "Image5", "Beschriftungsfarbe", "Achsenbeschriftungsfarbe", &TEinstellungen::Image5DblClick, 1, 3},
+        {&Image3, "Image3", "Markierungsfarbe", "Markierungsfarbe", &TEinstellungen::Image3DblClick, 2, 0},
+        {&Image6, "Image6", "Gitterpunktfarbe", "Gitterpunktfarbe", &TEinstellungen::Image6DblClick, 2, 3},
     };
     for (const Feld &f : felder) {
-        *f.feld = new TFarbfeld(QString::fromLatin1(f.name), farben);
-        (*f.feld)->setToolTip(QStringLiteral("Doppelklick wählt die Farbe"));
-        raster->addWidget(new QLabel(QString::fromUtf8(f.beschriftung), farben), f.zeile, f.spalte);
-        raster->addWidget(*f.feld, f.zeile, f.spalte + 1);
-        connect(*f.feld, &TFarbfeld::doppelklick, this, f.handler);
+        auto *feld = new TFarbfeld(QString::fromLatin1(f.name), farben);
+        *f.feld = feld;
+        feld->setToolTip(QStringLiteral("Doppelklick, Leertaste oder Eingabe wählt die Farbe"));
+        feld->setAccessibleName(QString::fromLatin1(f.einstellung));
+        feld->setAccessibleDescription(QStringLiteral("Leertaste oder Eingabe wählt die Farbe"));
+        auto *beschriftung = new QLabel(QString::fromUtf8(f.beschriftung), farben);
+        beschriftung->setBuddy(feld);
+        raster->addWidget(beschriftung, f.zeile, f.spalte);
+        raster->addWidget(feld, f.zeile, f.spalte + 1);
+        connect(feld, &TFarbfeld::doppelklick, this, f.handler);
     }
     spalte->addWidget(farben);
 

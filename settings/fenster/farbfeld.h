@@ -4,7 +4,7 @@
 #include <QImage>
 
 /// A colour swatch of the settings dialog: a small framed picture painted wholly in one
-/// colour; a double-click asks for a new one.
+/// colour. A double-click, or Space or Enter while it has the focus, asks for a new one.
 class TFarbfeld : public QFrame
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QImage m_bild;
