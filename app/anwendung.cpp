@@ -1,7 +1,7 @@
 #include "app/anwendung.h"
 
 #include "app/hauptfenster.h"
-#include "app/werkzeugbilder.h"
+#include "base/fenster/werkzeugbilder.h"
 
 #include <QProxyStyle>
 

@@ -4,12 +4,16 @@
 #include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "auxiliary/fenster/drucksteuerung.h"
+#include "exercise/fenster/uebungssteuerung.h"
 #include "score/fenster/highscore.h"
 #include "score/fenster/highscoretabelle.h"
 #include "settings/fenster/einstellungen.h"
 #include "settings/fenster/passworddlg.h"
+#include "view/fenster/ansichtssteuerung.h"
 #include "view/fenster/bereich_waehlen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QProgressBar>
 
@@ -62,8 +66,8 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_zustand->Programmstart = true;
     QApplication::setApplicationName(QStringLiteral("Quadrimundo"));
 
-    // Step 2: the main window; it is the application's main window.
-    m_hauptfenster = std::make_unique<THauptfenster>(*m_zustand);
+    // Step 2: the main window and its controllers; it is the application's main window.
+    fensterAufbauen();
     if (auto *anwendung = qobject_cast<TAnwendung *>(QCoreApplication::instance()))
         anwendung->setzeHauptfenster(m_hauptfenster.get());
     gemeldet(2);
@@ -85,7 +89,11 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     // highscore file) depend on them, and a run of the default kind starts.
     m_einstellungen = new TEinstellungen(z, m_highscore, m_systemordner, hf);
     QObject::connect(m_einstellungen, &TEinstellungen::einstellungenUebernommen, hf,
-                     &THauptfenster::einstellungenAnwenden);
+                     [this](Spielart standartspielart) {
+                         // The grid first: a run set up next draws with it.
+                         m_ansicht->einstellungenAnwenden();
+                         m_uebung->einstellungenAnwenden(standartspielart);
+                     });
     m_einstellungen->FormCreate();
     m_aboutBox->schritt();
     m_highscoreDialog = new THighscore(z, z, z, m_highscore, hf);
@@ -100,10 +108,10 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     gemeldet(5);
 
     // Step 6: the main window shows; its clock at once, not half a second later.
-    m_hauptfenster->Timer1Timer();
+    m_uebung->Timer1Timer();
     m_hauptfenster->show();
     // The first keys must not get lost: the focus is where the first answer is given.
-    m_hauptfenster->eingabefokusSetzen();
+    m_uebung->eingabefokusSetzen();
     gemeldet(6);
 
     // Step 7: the splash goes.
@@ -114,13 +122,31 @@ void TProgramm::startschritte(const std::function<void(int)> &beobachter)
     m_zustand->Programmstart = false;
 }
 
+void TProgramm::fensterAufbauen()
+{
+    Uebungszustand &z = *m_zustand;
+    m_hauptfenster = std::make_unique<THauptfenster>(z);
+    THauptfenster *hf = m_hauptfenster.get();
+    m_ansicht = new TAnsichtssteuerung(hf->tafel(), hf->aktionen(), z, z, z.Spielart, z, hf);
+    m_uebung = new TUebungssteuerung(hf->tafel(), hf->seitenleiste(), hf->statusleiste(), hf->aktionen(),
+                                     *hf->ansage(), z, z, z, z, z, hf);
+    m_drucken = new TDrucksteuerung(hf->tafel(), hf->aktionen(), hf, hf);
+    // A new range starts a run; a run zooms to its whole range, and a press made by key on
+    // the board is released there as well (closing a zoom rectangle).
+    QObject::connect(m_ansicht, &TAnsichtssteuerung::neuerLaufGewuenscht, m_uebung, &TUebungssteuerung::NeuClick);
+    QObject::connect(m_uebung, &TUebungssteuerung::zoomenGewuenscht, m_ansicht, &TAnsichtssteuerung::Zoomen);
+    QObject::connect(m_uebung, &TUebungssteuerung::anzeigeLosgelassen, m_ansicht,
+                     &TAnsichtssteuerung::AnzeigeMouseUp);
+}
+
 void TProgramm::verbinden()
 {
     THauptfenster *hf = m_hauptfenster.get();
-    QObject::connect(hf, &THauptfenster::infoGewuenscht, m_aboutBox.get(), &QDialog::exec);
-    QObject::connect(hf, &THauptfenster::ruhmeshalleGewuenscht, m_highscoreTabelle, &QDialog::exec);
-    QObject::connect(hf, &THauptfenster::einstellungenGewuenscht, hf, [this]() { einstellungenOeffnen(); });
-    QObject::connect(hf, &THauptfenster::benutzerbereichGewuenscht, hf,
+    const TAktionen &aktionen = hf->aktionen();
+    QObject::connect(aktionen.Info1, &QAction::triggered, m_aboutBox.get(), &QDialog::exec);
+    QObject::connect(aktionen.Statistikdaten_zeigen, &QAction::triggered, m_highscoreTabelle, &QDialog::exec);
+    QObject::connect(aktionen.Voreinstellungen_aendern, &QAction::triggered, hf, [this]() { einstellungenOeffnen(); });
+    QObject::connect(m_ansicht, &TAnsichtssteuerung::benutzerbereichGewuenscht, hf,
                      [this](int xBegin, int xEnde, int yBegin, int yEnde) {
                          TBereich_waehlen *dialog = bereichWaehlen();
                          dialog->bereichSetzen(xBegin, xEnde, yBegin, yEnde);
@@ -129,9 +155,10 @@ void TProgramm::verbinden()
                          dialog->raise();
                          dialog->activateWindow();
                      });
-    QObject::connect(hf, &THauptfenster::auswertungGewuenscht, m_highscoreDialog, &THighscore::Highscore_auswerten);
-    QObject::connect(m_highscoreDialog, &THighscore::laufBeendet, hf, &THauptfenster::laufAbschliessen);
-    QObject::connect(m_highscoreDialog, &THighscore::neuesSpielGewuenscht, hf, &THauptfenster::NeuClick);
+    QObject::connect(m_uebung, &TUebungssteuerung::auswertungGewuenscht, m_highscoreDialog,
+                     &THighscore::Highscore_auswerten);
+    QObject::connect(m_highscoreDialog, &THighscore::laufBeendet, m_uebung, &TUebungssteuerung::laufAbschliessen);
+    QObject::connect(m_highscoreDialog, &THighscore::neuesSpielGewuenscht, m_uebung, &TUebungssteuerung::NeuClick);
     QObject::connect(m_einstellungen, &TEinstellungen::highscoresLoeschenGewuenscht, m_highscoreTabelle,
                      &THighscoreTabelle::clearhi);
     QObject::connect(m_einstellungen, &TEinstellungen::passwortAendernGewuenscht, hf,
@@ -143,8 +170,10 @@ TBereich_waehlen *TProgramm::bereichWaehlen()
     if (!m_bereichWaehlen && m_hauptfenster) {
         THauptfenster *hf = m_hauptfenster.get();
         m_bereichWaehlen = new TBereich_waehlen(hf);
-        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::bereichGewaehlt, hf, &THauptfenster::bereichUebernehmen);
-        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::abgebrochen, hf, &THauptfenster::bereichBeibehalten);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::bereichGewaehlt, m_ansicht,
+                         &TAnsichtssteuerung::bereichUebernehmen);
+        QObject::connect(m_bereichWaehlen, &TBereich_waehlen::abgebrochen, m_ansicht,
+                         &TAnsichtssteuerung::bereichBeibehalten);
     }
     return m_bereichWaehlen;
 }

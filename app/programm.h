@@ -10,6 +10,9 @@
 
 class THauptfenster;
 class TAboutBox;
+class TAnsichtssteuerung;
+class TDrucksteuerung;
+class TUebungssteuerung;
 class TBereich_waehlen;
 class TEinstellungen;
 class THighscore;
@@ -18,8 +21,9 @@ class TPasswordDlg;
 class TNewPassForm;
 class TNewPassRepeat;
 
-/// Owns the state and every window of the program, starts them in their order and connects
-/// the main window with the dialogs (no dialog knows the main window).
+/// Owns the state and every window of the program, starts them in their order, builds the
+/// controllers that drive the main window's parts and connects the controllers with each
+/// other and with the dialogs (no controller and no dialog knows the main window).
 class TProgramm
 {
 public:
@@ -34,9 +38,17 @@ public:
     /// program must end.
     bool starten(const std::function<void(int schritt)> &beobachter = {});
 
+    /// Step 2 of start-up, alone (tests): the main window and its controllers, connected with
+    /// each other but with no dialog.
+    void fensterAufbauen();
+
     Uebungszustand &zustand() { return *m_zustand; }
     Highscorezustand &highscore() { return m_highscore; }
     THauptfenster &hauptfenster() { return *m_hauptfenster; }
+    // The controllers; null until the main window is built.
+    TAnsichtssteuerung *ansichtssteuerung() const { return m_ansicht; }
+    TUebungssteuerung *uebungssteuerung() const { return m_uebung; }
+    TDrucksteuerung *drucksteuerung() const { return m_drucken; }
 
     // The dialogs; null until start-up has created them. The rarely used ones (custom
     // range, password prompt and change) are created at their first use, which keeps
@@ -61,7 +73,10 @@ private:
     Highscorezustand m_highscore;
     std::unique_ptr<THauptfenster> m_hauptfenster;
     std::unique_ptr<TAboutBox> m_aboutBox;
-    // Children of the main window, which deletes them.
+    // Children of the main window, which deletes them (the controllers after its controls).
+    TAnsichtssteuerung *m_ansicht = nullptr;
+    TUebungssteuerung *m_uebung = nullptr;
+    TDrucksteuerung *m_drucken = nullptr;
     TBereich_waehlen *m_bereichWaehlen = nullptr;
     TEinstellungen *m_einstellungen = nullptr;
     THighscore *m_highscoreDialog = nullptr;

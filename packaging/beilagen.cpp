@@ -3,7 +3,7 @@
 //
 //   quadrimundo_beilagen symbol <Kantenlänge> <ausgabe.png>
 //   quadrimundo_beilagen handbuch <eingabe.md> <ausgabe.html>
-#include "app/werkzeugbilder.h"
+#include "base/fenster/werkzeugbilder.h"
 
 #include <QFile>
 #include <QGuiApplication>

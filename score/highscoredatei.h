@@ -9,9 +9,6 @@
 #include <array>
 #include <optional>
 
-/// Score field as a number: leading spaces are skipped. A field that holds no decimal
-/// number (a damaged or foreign file) counts as 0, so any positive score displaces it.
-int punkteAusFeld(const std::array<char, HighscoreEintrag::Punktelaenge> &feld);
 /// Score 0..999 as its field: right-aligned, padded on the left with spaces.
 std::array<char, HighscoreEintrag::Punktelaenge> punkteFeld(int punkte);
 

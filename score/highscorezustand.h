@@ -28,6 +28,10 @@ struct HighscoreEintrag
     bool operator!=(const HighscoreEintrag &o) const { return !(*this == o); }
 };
 
+/// Score field as a number: leading spaces are skipped. A field that holds no decimal
+/// number (a damaged or foreign file) counts as 0, so any positive score displaces it.
+int punkteAusFeld(const std::array<char, HighscoreEintrag::Punktelaenge> &feld);
+
 /// The whole file: 210 records, record k (1..210) at index k − 1.
 constexpr int Highscore_Anzahl = 210;
 constexpr int Highscore_Dateigroesse = Highscore_Anzahl * HighscoreEintrag::Groesse; // 5670

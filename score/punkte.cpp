@@ -3,7 +3,6 @@
 #include "base/bereiche.h"
 #include "base/runden.h"
 #include "exercise/lauf.h"
-#include "score/highscoredatei.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,6 +5,9 @@
 #include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
 #include "app/programm.h"
+#include "exercise/fenster/uebungssteuerung.h"
+#include "view/fenster/ansichtssteuerung.h"
+#include "view/fenster/tafel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -188,6 +191,18 @@ protected:
         m_meldungen->meldungen.clear();
         return m_programm->hauptfenster();
     }
+
+    /// The main window with its controllers, built and connected as the program builds them,
+    /// without the rest of start-up and without dialogs.
+    THauptfenster &aufgebaut()
+    {
+        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+        m_programm->fensterAufbauen();
+        return m_programm->hauptfenster();
+    }
+    /// The program's controllers.
+    TUebungssteuerung &uebungssteuerung() { return *m_programm->uebungssteuerung(); }
+    TAnsichtssteuerung &ansichtssteuerung() { return *m_programm->ansichtssteuerung(); }
 
     std::unique_ptr<Testordner> m_ordner;
     std::unique_ptr<Meldungsprotokoll> m_meldungen;

@@ -1,9 +1,9 @@
 // The main window, its commands, start-up with splash, resizing and the error handler.
 #include "app/anwendung.h"
-#include "app/anzeige.h"
+#include "view/fenster/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
-#include "app/werkzeugbilder.h"
+#include "base/fenster/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "base/fenster/meldung.h"
 #include "score/fenster/highscoretabelle.h"
@@ -36,7 +36,7 @@ QImage gemalt(const QIcon &icon)
 
 /// Where every part of the client lies and how large its fonts are: two layouts are the same
 /// exactly when these are.
-QStringList layoutVon(THauptfenster &hf)
+QStringList layoutVon(THauptfenster &hf, const Uebungszustand &z)
 {
     QStringList teile;
     QWidget *client = hf.centralWidget();
@@ -47,9 +47,8 @@ QStringList layoutVon(THauptfenster &hf)
         teile << QStringLiteral("%1 %2,%3 %4x%5 %6").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width())
                      .arg(r.height()).arg(w->font().pointSizeF());
     }
-    const Uebungszustand &z = hf.zustand();
     teile << QStringLiteral("Massstab %1 Bild %2x%3 Punkt(9,9) %4,%5")
-                 .arg(hf.Massstab())
+                 .arg(hf.tafel().Massstab())
                  .arg(z.Anzeigebild.width())
                  .arg(z.Anzeigebild.height())
                  .arg(z.Punkte(9, 9).Pixel_X)
@@ -175,20 +174,20 @@ void TestApp::werkzeugknoepfeSpiegelnIhrenMenuepunkt()
     Uebungszustand z;
     THauptfenster hf(z);
     // Caption, hint, enabled and checked state follow the item, whoever changes it.
-    hf.hilfslinienZeigen()->setEnabled(false);
+    hf.aktionen().Hilfslinien_zeigen->setEnabled(false);
     QVERIFY(!hf.ToolButton(7)->isEnabled());
-    hf.hilfslinienZeigen()->setEnabled(true);
+    hf.aktionen().Hilfslinien_zeigen->setEnabled(true);
     QVERIFY(hf.ToolButton(7)->isEnabled());
-    hf.gitterAnzeigen()->setChecked(false);
+    hf.aktionen().Gitter_anzeigen->setChecked(false);
     QVERIFY(!hf.ToolButton(6)->isChecked());
-    hf.gitterAnzeigen()->setChecked(true);
+    hf.aktionen().Gitter_anzeigen->setChecked(true);
     QVERIFY(hf.ToolButton(6)->isChecked());
     // The kind buttons form one group: pressing one releases the others.
-    hf.punktSuchenSektorMenue()->setChecked(true);
-    hf.punktAnklickenMenue()->setChecked(true);
+    hf.aktionen().Punkt_suchen_Sektor_Menue->setChecked(true);
+    hf.aktionen().Punkt_anklicken_Menue->setChecked(true);
     QVERIFY(hf.ToolButton(1)->isChecked());
     QVERIFY(!hf.ToolButton(5)->isChecked());
-    QCOMPARE(hf.ToolButton(3)->toolTip(), hf.punktSuchenWinkelMenue()->statusTip());
+    QCOMPARE(hf.ToolButton(3)->toolTip(), hf.aktionen().Punkt_suchen_Winkel_Menue->statusTip());
     // The range button opens the custom range and drops down the six standard ranges.
     QCOMPARE(hf.ToolButton(10)->menu(), hf.popupMenu1());
     QCOMPARE(hf.ToolButton(10)->popupMode(), QToolButton::MenuButtonPopup);
@@ -216,7 +215,7 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QCOMPARE(oben, QStringList({"&Datei", "&Auswahl", "&Bereich", "&Hilfen", "&Ruhmeshalle", "&Info"}));
     // The print preview follows "Drucken".
     const QList<QAction *> datei = hf.menuBar()->actions().first()->menu()->actions();
-    QCOMPARE(datei.indexOf(hf.druckvorschau()), datei.indexOf(hf.bildschirmAusdrucken()) + 1);
+    QCOMPARE(datei.indexOf(hf.aktionen().Druckvorschau), datei.indexOf(hf.aktionen().Bildschirm_ausdrucken) + 1);
     // The bar shows captions, never images.
     for (QAction *a : hf.menuBar()->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->text()));
@@ -237,7 +236,7 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QCOMPARE(hf.centralWidget()->width(), 632);
     QCOMPARE(hf.centralWidget()->height() + hf.werkzeugleiste()->sizeHint().height() + hf.statusBar()->sizeHint().height(), 434);
     QCOMPARE(hf.anzeige()->width(), 447);
-    QCOMPARE(hf.Massstab(), 1.0);
+    QCOMPARE(hf.tafel().Massstab(), 1.0);
     QCOMPARE(hf.minimumSize(), hf.size());
 }
 
@@ -281,8 +280,8 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     const Uebungszustand &z = m_programm->zustand();
     QCOMPARE(z.Spielart, Spielart::Punkt_anklicken);
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 9, 0, 9}));
-    QVERIFY(hf.bereichAktion(0)->isChecked());
-    QVERIFY(hf.punktAnklickenMenue()->isChecked());
+    QVERIFY(hf.aktionen().Bereich[0]->isChecked());
+    QVERIFY(hf.aktionen().Punkt_anklicken_Menue->isChecked());
     QVERIFY(z.Spiel_aktiv);
 
     // A screen reader hears what the picture is and the task beside it, as it stands now.
@@ -292,14 +291,14 @@ void TestApp::startLaesstStandardspielImBereich0bis9Laufen()
     const QString aufgabe = zugang->text(QAccessible::Description);
     QVERIFY2(aufgabe.contains(QStringLiteral("Einen Punkt anklicken")), qPrintable(aufgabe));
     QVERIFY2(aufgabe.contains(QStringLiteral("( %1 / %2 )").arg(z.Ziel_X).arg(z.Ziel_Y)), qPrintable(aufgabe));
-    hf.punkt()->setText(QStringLiteral("( 7 / 8 )"));
+    hf.seitenleiste().Punkt->setText(QStringLiteral("( 7 / 8 )"));
     QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("( 7 / 8 )")));
     // The keys go to the board from the start, the focus cross nearest the centre.
     QCOMPARE(hf.focusWidget(), hf.anzeige());
-    QCOMPARE(hf.Fokuspunkt(), QPoint(4, 4));
+    QCOMPARE(uebungssteuerung().Fokuspunkt(), QPoint(4, 4));
     QVERIFY2(zugang->text(QAccessible::Description).startsWith(QStringLiteral("Punkt ( 4 / 4 )")),
              qPrintable(zugang->text(QAccessible::Description)));
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf.xKoordinate())->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf.seitenleiste().x_Koordinate)->text(QAccessible::Name),
              QStringLiteral("x-Koordinate"));
 }
 
@@ -307,12 +306,12 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
 {
     THauptfenster &hf = gestartet();
     Uebungszustand &z = m_programm->zustand();
-    hf.Timer1Timer();
+    uebungssteuerung().Timer1Timer();
     z.Punkte(3, 4).Markiert = true;
     const int zielX = z.Ziel_X, zielY = z.Ziel_Y;
     const Spielart art = z.Spielart;
-    const QFont vorher = hf.titel()->font();
-    hf.Zoomen(2, 3, 5, 6);
+    const QFont vorher = hf.seitenleiste().Titel->font();
+    ansichtssteuerung().Zoomen(2, 3, 5, 6);
 
     hf.resize(1280, 900);
     QTest::qWait(50);
@@ -328,12 +327,12 @@ void TestApp::groessenaenderungBehaeltLaufUndUhr()
     QCOMPARE(z.Punkte(9, 0).Pixel_X, hf.anzeige()->width() - 35);
     QCOMPARE(z.Anzeigebild.size(), hf.anzeige()->size());
     // Fonts and the side panel grow with the height; the clock panel stays inside the bar.
-    QVERIFY(hf.titel()->font().pointSizeF() > vorher.pointSizeF());
+    QVERIFY(hf.seitenleiste().Titel->font().pointSizeF() > vorher.pointSizeF());
     QVERIFY(hf.panel1()->width() > THauptfenster::Seitenleistenbreite);
-    QVERIFY(hf.statusPanel1()->isVisible());
-    QVERIFY(hf.statusBar()->rect().contains(hf.statusPanel1()->geometry()));
-    QVERIFY(!hf.statusPanel1()->text().isEmpty());
-    QVERIFY(hf.statusPanel1()->width() >= hf.statusPanel1()->fontMetrics().horizontalAdvance(hf.statusPanel1()->text()));
+    QVERIFY(hf.statusleiste().StatusPanel1->isVisible());
+    QVERIFY(hf.statusBar()->rect().contains(hf.statusleiste().StatusPanel1->geometry()));
+    QVERIFY(!hf.statusleiste().StatusPanel1->text().isEmpty());
+    QVERIFY(hf.statusleiste().StatusPanel1->width() >= hf.statusleiste().StatusPanel1->fontMetrics().horizontalAdvance(hf.statusleiste().StatusPanel1->text()));
 }
 
 // The layout comes from the design geometry each time: whatever way the window took to a size,
@@ -347,12 +346,12 @@ void TestApp::groessenfolgenEndenImLayoutDesDirektenWegs()
     std::uniform_int_distribution<int> breite(600, 3840), hoehe(400, 2160);
     for (const QSize ziel : {start, QSize(1366, 710), QSize(1920, 1050), QSize(700, 1400)}) {
         groesseSetzen(hf, ziel);
-        const QStringList direkt = layoutVon(hf);
+        const QStringList direkt = layoutVon(hf, m_programm->zustand());
         for (int runde = 0; runde < 3; ++runde) {
             for (int i = 0; i < 4; ++i)
                 groesseSetzen(hf, QSize(breite(zufall), hoehe(zufall)));
             groesseSetzen(hf, ziel);
-            QCOMPARE(layoutVon(hf), direkt);
+            QCOMPARE(layoutVon(hf, m_programm->zustand()), direkt);
         }
     }
     // Back at the start, the drawing area is next to the side panel, not under it, and a
@@ -360,7 +359,7 @@ void TestApp::groessenfolgenEndenImLayoutDesDirektenWegs()
     groesseSetzen(hf, start);
     QCOMPARE(hf.anzeige()->geometry().right() + 1, hf.panel1()->geometry().left());
     QCOMPARE(hf.panel1()->geometry().right() + 1, hf.centralWidget()->width());
-    const Punktinfo &p = hf.zustand().Punkte(9, 5);
+    const Punktinfo &p = m_programm->zustand().Punkte(9, 5);
     QVERIFY(hf.anzeige()->rect().contains(p.Pixel_X, p.Pixel_Y));
     QCOMPARE(hf.anzeige()->childAt(p.Pixel_X, p.Pixel_Y), nullptr);
 }
@@ -371,12 +370,12 @@ void TestApp::seitenleisteZeigtIhreTexteGanz()
 {
     THauptfenster &hf = gestartet();
     QVERIFY(QTest::qWaitForWindowExposed(&hf));
-    for (QAction *art : {hf.punktAnklickenMenue(), hf.koordinatenEingebenMenue()}) {
+    for (QAction *art : {hf.aktionen().Punkt_anklicken_Menue, hf.aktionen().Koordinaten_eingeben_Menue}) {
         art->trigger();
         for (const QSize groesse : {hf.minimumSize(), QSize(1920, 1050), QSize(3840, 2130), QSize(640, 2130)}) {
             groesseSetzen(hf, groesse);
             const QRect leiste = hf.panel1()->rect();
-            for (QLabel *l : {hf.titel(), hf.anweisung(), hf.punkt(), hf.anweisung2(), hf.panel3(), hf.textTitel()}) {
+            for (QLabel *l : {hf.seitenleiste().Titel, hf.seitenleiste().Anweisung, hf.seitenleiste().Punkt, hf.seitenleiste().Anweisung2, hf.seitenleiste().Panel3, hf.seitenleiste().TextTitel}) {
                 const QString fall = QStringLiteral("%1 bei %2x%3: \"%4\"")
                                          .arg(l->objectName()).arg(groesse.width()).arg(groesse.height()).arg(l->text());
                 if (l->text().isEmpty())
@@ -390,7 +389,7 @@ void TestApp::seitenleisteZeigtIhreTexteGanz()
                     QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(fall));
             }
             // No line of the instructions is a lone ":".
-            for (QLabel *l : {hf.anweisung(), hf.anweisung2()}) {
+            for (QLabel *l : {hf.seitenleiste().Anweisung, hf.seitenleiste().Anweisung2}) {
                 const QFontMetrics fm(l->font());
                 const int zeilen = fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).height() / fm.lineSpacing();
                 const int absaetze = int(l->text().count(QLatin1Char('\n'))) + 1;
@@ -487,7 +486,7 @@ void TestApp::infoZeigtVersionOhneFortschrittsbalken()
         QVERIFY(about->OKButton->isVisible());
         QTest::keyClick(about, Qt::Key_Return); // Enter closes it
     });
-    hf.InfoClick();
+    hf.aktionen().Info1->trigger();
     QVERIFY(!about->isVisible());
     QCOMPARE(about->result(), int(QDialog::Accepted));
     QCOMPARE(about->size(), QSize(298, 204));
@@ -603,8 +602,8 @@ void TestApp::tabulatorErreichtJedesBedienelement()
     THauptfenster &hf = gestartet();
     hf.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&hf));
-    hf.koordinatenEingebenMenue()->trigger();
-    QCOMPARE(QApplication::focusWidget(), hf.xKoordinate());
+    hf.aktionen().Koordinaten_eingeben_Menue->trigger();
+    QCOMPARE(QApplication::focusWidget(), hf.seitenleiste().x_Koordinate);
     // The side panel's fields, the tool bar from left to right, the board, and round again.
     QStringList folge;
     for (int i = 0; i < 17; ++i) {

@@ -1,6 +1,8 @@
 // Printing the picture of the drawing area.
 #include "app/hauptfenster.h"
+#include "app/programm.h"
 #include "auxiliary/fenster/drucken.h"
+#include "auxiliary/fenster/drucksteuerung.h"
 #include "auxiliary/druckgeometrie.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "exercise/hilfslinien.h"
@@ -68,14 +70,17 @@ private slots:
         QDir().mkpath(m_temp);
         m_altesTmpdir = qgetenv("TMPDIR");
         qputenv("TMPDIR", m_temp.toLocal8Bit());
-        m_zustand = std::make_unique<Uebungszustand>();
-        m_fenster = std::make_unique<THauptfenster>(*m_zustand);
+        // The window with its controllers (the help lines on the page are the exercise's).
+        m_programm = std::make_unique<TProgramm>(m_ordner->systemordner());
+        m_programm->fensterAufbauen();
+        m_fenster = &m_programm->hauptfenster();
+        m_zustand = &m_programm->zustand();
+        m_drucken = m_programm->drucksteuerung();
     }
     void cleanup()
     {
         setzeDruckdialog({});
-        m_fenster.reset();
-        m_zustand.reset();
+        m_programm.reset();
         if (m_altesTmpdir.isNull())
             qunsetenv("TMPDIR");
         else
@@ -97,8 +102,10 @@ private slots:
 private:
     std::unique_ptr<Testordner> m_ordner;
     std::unique_ptr<Meldungsprotokoll> m_meldungen;
-    std::unique_ptr<Uebungszustand> m_zustand;
-    std::unique_ptr<THauptfenster> m_fenster;
+    std::unique_ptr<TProgramm> m_programm;
+    THauptfenster *m_fenster = nullptr;
+    Uebungszustand *m_zustand = nullptr;
+    TDrucksteuerung *m_drucken = nullptr;
     QString m_temp;
     QByteArray m_altesTmpdir;
 };
@@ -161,7 +168,7 @@ void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild()
     // A range with a marker and the sector help of two guesses.
     m_fenster->centralWidget()->resize(client);
     m_fenster->FormResize();
-    m_fenster->Array_initalisieren(-9, 9, -9, 9);
+    m_fenster->tafel().Array_initalisieren(-9, 9, -9, 9);
     Uebungszustand &z = *m_zustand;
     z.Punkte(3, 4).Markiert = true;
     z.Spielart = Spielart::Punkt_suchen_Sektor;
@@ -171,7 +178,7 @@ void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild()
     z.Versuche = 2;
     z.Versuchspunkte.setzen(1, {0, 0});
     z.Versuchspunkte.setzen(2, {7, 3});
-    m_fenster->AnzeigePaint();
+    m_fenster->tafel().AnzeigePaint();
     const QImage schirm = z.Anzeigebild;
 
     const QString pdf = m_ordner->datei(QStringLiteral("druck.pdf"));
@@ -183,7 +190,7 @@ void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild()
         drucker.setPageSize(QPageSize(QPageSize::A4));
         return true;
     });
-    m_fenster->Bildschirm_ausdruckenClick();
+    m_drucken->Bildschirm_ausdruckenClick();
     QCOMPARE(m_meldungen->texte(), QStringList());
     QCOMPARE(vorgewaehlt, lage);
     QCOMPARE(qmuDateien(m_temp), QStringList()); // no bitmap file on the way
@@ -246,9 +253,9 @@ void TestAuxiliary::abbrechenDrucktNichtsUndRaeumtAuf()
         drucker.setOutputFileName(pdf);
         return false;
     });
-    m_fenster->Bildschirm_ausdruckenClick();
+    m_drucken->Bildschirm_ausdruckenClick();
     QCOMPARE(dialoge, 1);
-    QCOMPARE(besitzer, m_fenster.get());
+    QCOMPARE(besitzer, m_fenster);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(qmuDateien(m_temp), QStringList());
     QCOMPARE(m_meldungen->texte(), QStringList());
@@ -286,7 +293,7 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter()
         drucker.setOutputFileName(pdf);
         return true;
     });
-    m_fenster->Bildschirm_ausdruckenClick();
+    m_drucken->Bildschirm_ausdruckenClick();
 
     QCOMPARE(gezeigt, dialogGezeigt);
     QCOMPARE(m_meldungen->meldungen.size(), 1);
@@ -294,7 +301,7 @@ void TestAuxiliary::fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter()
     QCOMPARE(m_meldungen->meldungen.first().symbol, QMessageBox::Warning);
     QVERIFY(!QFile::exists(pdf) || QFileInfo(pdf).size() == 0);
     QCOMPARE(qmuDateien(m_temp), QStringList());
-    QVERIFY(m_fenster->bildschirmAusdrucken()->isEnabled());
+    QVERIFY(m_fenster->aktionen().Bildschirm_ausdrucken->isEnabled());
 }
 
 QTEST_MAIN(TestAuxiliary)

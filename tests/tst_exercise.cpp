@@ -1,8 +1,9 @@
 // Exercises: hint texts, typed input, help figures, and whole runs through the main window.
-#include "app/ansage.h"
-#include "app/anzeige.h"
+#include "base/fenster/ansage.h"
+#include "view/fenster/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
+#include "exercise/fenster/uebungssteuerung.h"
 #include "exercise/eingabe.h"
 #include "exercise/hilfslinien.h"
 #include "exercise/hinweistexte.h"
@@ -171,6 +172,8 @@ private slots:
 
 private:
     THauptfenster &hf() { return m_programm->hauptfenster(); }
+    TUebungssteuerung &uebung() { return *m_programm->uebungssteuerung(); }
+    TAnsichtssteuerung &ansicht() { return *m_programm->ansichtssteuerung(); }
     Uebungszustand &z() { return m_programm->zustand(); }
     /// Clicks grid point (x, y) in the drawing area.
     void klicken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton)
@@ -198,8 +201,8 @@ private:
     /// Moves the focus cross to grid point `ziel` by keys, with the long steps where they fit.
     void kreuzNach(QPoint ziel)
     {
-        for (int i = 0; i < 100 && hf().Fokuspunkt() != ziel; ++i) {
-            const QPoint d = ziel - hf().Fokuspunkt();
+        for (int i = 0; i < 100 && uebung().Fokuspunkt() != ziel; ++i) {
+            const QPoint d = ziel - uebung().Fokuspunkt();
             if (d.x() != 0)
                 taste(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(d.x()) >= 5 ? Qt::ShiftModifier : Qt::NoModifier);
             else if (std::abs(d.y()) >= 5)
@@ -207,7 +210,7 @@ private:
             else
                 taste(d.y() > 0 ? Qt::Key_Up : Qt::Key_Down);
         }
-        QCOMPARE(hf().Fokuspunkt(), ziel);
+        QCOMPARE(uebung().Fokuspunkt(), ziel);
     }
     void fensterAktiv()
     {
@@ -962,13 +965,13 @@ void TestExercise::initTestCase()
 
 void TestExercise::init()
 {
-    QObject::connect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten,
+    QObject::connect(&uebung(), &TUebungssteuerung::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten,
                      Qt::UniqueConnection);
     z().MaxVersuche = 10;
-    if (hf().ausschnittzoomen1()->isChecked())
-        hf().ausschnittzoomen1()->trigger();
+    if (hf().aktionen().Ausschnittzoomen1->isChecked())
+        hf().aktionen().Ausschnittzoomen1->trigger();
     if (z().X_Begin != 0 || z().X_Ende != 9 || z().Y_Begin != 0 || z().Y_Ende != 9)
-        hf().bereichAktion(0)->trigger();
+        hf().aktionen().Bereich[0]->trigger();
     m_meldungen->meldungen.clear();
 }
 
@@ -1020,65 +1023,67 @@ void TestExercise::einrichtungJeSpielart()
 
     // Set up in zoom mode, where the kind's cursor shows all the same, and after an
     // evaluated run, which disabled the fields.
-    hf().ausschnittzoomen1()->trigger();
-    hf().xKoordinate()->setEnabled(false);
-    hf().yKoordinate()->setEnabled(false);
+    hf().aktionen().Ausschnittzoomen1->trigger();
+    hf().seitenleiste().x_Koordinate->setEnabled(false);
+    hf().seitenleiste().Y_Koordinate->setEnabled(false);
     z().Hilfe_an = z().Hilfe_benutzt = true;
-    hf().hilfslinienZeigen()->setEnabled(false);
-    QAction *kommando[] = {nullptr, hf().punktAnklickenMenue(), hf().koordinatenEingebenMenue(),
-                           hf().punktSuchenWinkelMenue(), hf().punktSuchenEntfernungMenue(),
-                           hf().punktSuchenSektorMenue()};
+    hf().aktionen().Hilfslinien_zeigen->setEnabled(false);
+    QAction *kommando[] = {nullptr, hf().aktionen().Punkt_anklicken_Menue, hf().aktionen().Koordinaten_eingeben_Menue,
+                           hf().aktionen().Punkt_suchen_Winkel_Menue, hf().aktionen().Punkt_suchen_Entfernung_Menue,
+                           hf().aktionen().Punkt_suchen_Sektor_Menue};
     kommando[art]->trigger();
 
     QCOMPARE(int(z().Spielart), art);
     QVERIFY(kommando[art]->isChecked());
     QVERIFY(hf().ToolButton(art)->isChecked());
-    QCOMPARE(hf().titel()->text(), titel);
-    QCOMPARE(hf().punkt()->text(), punkt.isEmpty() ? QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y) : punkt);
-    QCOMPARE(hf().textTitel()->text(), textTitel);
-    QCOMPARE(zeilen(hf().textfeld()), textfeld);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
-    QCOMPARE(hf().xKoordinate()->isVisible(), felder);
-    QCOMPARE(hf().yKoordinate()->isVisible(), felder);
+    QCOMPARE(hf().seitenleiste().Titel->text(), titel);
+    QCOMPARE(hf().seitenleiste().Punkt->text(), punkt.isEmpty() ? QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y) : punkt);
+    QCOMPARE(hf().seitenleiste().TextTitel->text(), textTitel);
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld), textfeld);
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().seitenleiste().x_Koordinate->isVisible(), felder);
+    QCOMPARE(hf().seitenleiste().Y_Koordinate->isVisible(), felder);
     // Only kind 2 enables them again; the search kinds keep them disabled.
     if (felder) {
-        QCOMPARE(hf().xKoordinate()->isEnabled(), art == 2);
-        QCOMPARE(hf().yKoordinate()->isEnabled(), art == 2);
+        QCOMPARE(hf().seitenleiste().x_Koordinate->isEnabled(), art == 2);
+        QCOMPARE(hf().seitenleiste().Y_Koordinate->isEnabled(), art == 2);
     }
     QCOMPARE(int(hf().anzeige()->cursor().shape()), zeiger);
     QCOMPARE(z().Spiel_aktiv, art != 2);
     QCOMPARE(int(z().Versuche), 0);
     QVERIFY(!z().Hilfe_an && !z().Hilfe_benutzt);
-    QVERIFY(hf().hilfslinienZeigen()->isEnabled());
+    QVERIFY(hf().aktionen().Hilfslinien_zeigen->isEnabled());
     QVERIFY(z().Ziel_X >= 0 && z().Ziel_X <= 9 && z().Ziel_Y >= 0 && z().Ziel_Y <= 9);
     // Kind 2 marks the point to be read off and takes the focus; the hidden targets stay hidden.
     QCOMPARE(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert, art == 2);
     if (art == 2)
-        QCOMPARE(hf().focusWidget(), hf().xKoordinate());
+        QCOMPARE(hf().focusWidget(), hf().seitenleiste().x_Koordinate);
 }
 
 void TestExercise::neuOhneSpielartSchreibtKeineTexte()
 {
     // A window of its own that has never run a kind.
-    Uebungszustand zustand;
-    THauptfenster fenster(zustand);
-    fenster.titel()->setText(QStringLiteral("unberührt"));
-    fenster.neu()->trigger();
-    QCOMPARE(fenster.titel()->text(), QStringLiteral("unberührt"));
+    TProgramm programm(m_ordner->systemordner());
+    programm.fensterAufbauen();
+    Uebungszustand &zustand = programm.zustand();
+    THauptfenster &fenster = programm.hauptfenster();
+    fenster.seitenleiste().Titel->setText(QStringLiteral("unberührt"));
+    fenster.aktionen().Neu->trigger();
+    QCOMPARE(fenster.seitenleiste().Titel->text(), QStringLiteral("unberührt"));
     QCOMPARE(int(zustand.Spielart), 0);
     QVERIFY(zustand.Spiel_aktiv);
     QCOMPARE(zustand.X_Ende, 9); // the first run sets the range 0..9
-    QVERIFY(fenster.bereichAktion(0)->isChecked());
+    QVERIFY(fenster.aktionen().Bereich[0]->isChecked());
 }
 
 void TestExercise::zieleErreichenBeideGrenzenDesBereichs()
 {
-    hf().bereichAktion(3)->trigger();
-    hf().punktSuchenSektorMenue()->trigger();
+    hf().aktionen().Bereich[3]->trigger();
+    hf().aktionen().Punkt_suchen_Sektor_Menue->trigger();
     QSet<int> xs, ys;
     // 19 values per axis: after 1000 runs a missing edge is no accident.
     for (int i = 0; i < 1000 && (xs.size() < 19 || ys.size() < 19); ++i) {
-        hf().neu()->trigger();
+        hf().aktionen().Neu->trigger();
         QVERIFY(z().Ziel_X >= -9 && z().Ziel_X <= 9 && z().Ziel_Y >= -9 && z().Ziel_Y <= 9);
         xs.insert(z().Ziel_X);
         ys.insert(z().Ziel_Y);
@@ -1089,41 +1094,41 @@ void TestExercise::zieleErreichenBeideGrenzenDesBereichs()
 
 void TestExercise::spielart2BeimStartLaesstDenFokus()
 {
-    hf().yKoordinate()->setEnabled(true);
-    hf().yKoordinate()->setFocus();
+    hf().seitenleiste().Y_Koordinate->setEnabled(true);
+    hf().seitenleiste().Y_Koordinate->setFocus();
     z().Programmstart = true;
-    hf().koordinatenEingebenMenue()->trigger();
+    hf().aktionen().Koordinaten_eingeben_Menue->trigger();
     z().Programmstart = false;
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QCOMPARE(hf().focusWidget(), hf().yKoordinate());
+    QCOMPARE(hf().focusWidget(), hf().seitenleiste().Y_Koordinate);
 }
 
 void TestExercise::mengeSchraffierenSchaltetEinmal()
 {
-    QAction *menge = hf().mengeSchraffieren();
+    QAction *menge = hf().aktionen().Menge_schraffieren;
     menge->setEnabled(true);
     const bool vorher = menge->isChecked();
     menge->trigger(); // through the menu item
     QCOMPARE(menge->isChecked(), !vorher);
-    hf().Menge_schraffierenClick(); // called directly
+    uebung().Menge_schraffierenClick(); // called directly
     QCOMPARE(menge->isChecked(), vorher);
 }
 
 void TestExercise::spielart1EndetNachMaxVersucheKlicks()
 {
-    hf().punktAnklickenMenue()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
     z().MaxVersuche = 3;
     zielSetzen(4, 4);
     klicken(4, 4); // hit: a new target
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("2. Versuch"));
-    const QString punkt = hf().punkt()->text();
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld).value(1), QStringLiteral("2. Versuch"));
+    const QString punkt = hf().seitenleiste().Punkt->text();
     QCOMPARE(punkt, QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
     const int zx = z().Ziel_X, zy = z().Ziel_Y;
     klicken(zx == 0 ? 1 : 0, zy); // miss: the target stays
-    QCOMPARE(hf().punkt()->text(), punkt);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
-    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("3. Versuch"));
+    QCOMPARE(hf().seitenleiste().Punkt->text(), punkt);
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld).value(1), QStringLiteral("3. Versuch"));
     QCOMPARE(auswertungen(), 0);
     klicken(zx == 0 ? 1 : 0, zy); // the third click ends the run, hit or not
     QCOMPARE(auswertungen(), 1);
@@ -1137,7 +1142,7 @@ void TestExercise::spielart1EndetNachMaxVersucheKlicks()
 
 void TestExercise::klicksWaehrendDerPauseZaehlenNicht()
 {
-    hf().punktAnklickenMenue()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
     zielSetzen(5, 5);
     // Two presses on the target while "Falsch" is shown: the first refused press must not
     // open the way for the second.
@@ -1153,33 +1158,33 @@ void TestExercise::klicksWaehrendDerPauseZaehlenNicht()
 
 void TestExercise::neuerLaufWaehrendDerPauseBeendetDenAltenNicht()
 {
-    hf().punktAnklickenMenue()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
     z().MaxVersuche = 1;
     zielSetzen(5, 5);
-    QTimer::singleShot(100, hf().neu(), &QAction::trigger);
+    QTimer::singleShot(100, hf().aktionen().Neu, &QAction::trigger);
     klicken(5, 5); // the last try hits, but a new run starts while the point flashes
     QCOMPARE(auswertungen(), 0);
     QCOMPARE(int(z().Versuche), 0);
     QCOMPARE(int(z().Treffer), 0);
     QVERIFY(z().Spiel_aktiv);
-    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("1. Versuch"));
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld).value(1), QStringLiteral("1. Versuch"));
 }
 
 void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
 {
-    hf().punktSuchenWinkelMenue()->trigger();
+    hf().aktionen().Punkt_suchen_Winkel_Menue->trigger();
     z().MaxVersuche = 3;
     zielSetzen(3, 3);
     klicken(0, 0);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Versuch"));
-    QCOMPARE(hf().textTitel()->text(), QStringLiteral("Nr   Punkt   Winkel"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("1 Versuch"));
+    QCOMPARE(hf().seitenleiste().TextTitel->text(), QStringLiteral("Nr   Punkt   Winkel"));
     klicken(5, 0);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("2 Versuche"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("2 Versuche"));
     const QString g(QChar(0x00B0));
-    QCOMPARE(zeilen(hf().textfeld()), (QStringList{" 1 (  0/  0) a= 45" + g, " 2 (  5/  0) a=124" + g}));
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld), (QStringList{" 1 (  0/  0) a= 45" + g, " 2 (  5/  0) a=124" + g}));
     QCOMPARE(auswertungen(), 0);
     klicken(3, 3); // the hit on the last try is the third try, one evaluation
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("Richtig"));
     QCOMPARE(int(z().Versuche), 3);
     QCOMPARE(auswertungen(), 1);
     QCOMPARE(int(z().Treffer), 0);
@@ -1187,7 +1192,7 @@ void TestExercise::spielart3ZaehltDenTrefferAlsVersuch()
 
 void TestExercise::spielart3VerraetDasZielNachDemLetztenFehlversuch()
 {
-    hf().punktSuchenWinkelMenue()->trigger();
+    hf().aktionen().Punkt_suchen_Winkel_Menue->trigger();
     z().MaxVersuche = 2;
     zielSetzen(9, 9);
     klicken(1, 1);
@@ -1208,38 +1213,38 @@ void TestExercise::spielart4Und5TrefferImErstenVersuch_data()
 void TestExercise::spielart4Und5TrefferImErstenVersuch()
 {
     QFETCH(int, art);
-    (art == 4 ? hf().punktSuchenEntfernungMenue() : hf().punktSuchenSektorMenue())->trigger();
+    (art == 4 ? hf().aktionen().Punkt_suchen_Entfernung_Menue : hf().aktionen().Punkt_suchen_Sektor_Menue)->trigger();
     // Without the evaluation, which rewrites the counters for its score.
-    QObject::disconnect(&hf(), &THauptfenster::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten);
+    QObject::disconnect(&uebung(), &TUebungssteuerung::auswertungGewuenscht, m_highscore, &THighscore::Highscore_auswerten);
     zielSetzen(6, 2);
     z().Versuchspunkte.setzen(1, {-5, -5});
     klicken(6, 2);
     QCOMPARE(int(z().Versuche), 0);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("Richtig"));
     QVERIFY(z().Punkte(6, 2).Markiert);
     QVERIFY(!z().Spiel_aktiv);
     QCOMPARE(z().Versuchspunkte[1], (Versuchspunkt{-5, -5})); // the hit is no guess
     QVERIFY2(z().Startzeit >= 0 && z().Startzeit <= 2, "the elapsed whole seconds, not a tick count");
-    QCOMPARE(hf().textTitel()->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
+    QCOMPARE(hf().seitenleiste().TextTitel->text(), art == 4 ? QStringLiteral("Ist der ein-") : QString());
 }
 
 void TestExercise::protokollZeigtDieLetztenNeunZeilen()
 {
-    hf().punktSuchenEntfernungMenue()->trigger();
+    hf().aktionen().Punkt_suchen_Entfernung_Menue->trigger();
     z().MaxVersuche = 12;
     zielSetzen(9, 9);
     for (int i = 0; i < 9; ++i)
         klicken(i, 0);
-    QStringList log = zeilen(hf().textfeld());
+    QStringList log = zeilen(hf().seitenleiste().Textfeld);
     QCOMPARE(log.size(), 9);
     QCOMPARE(log.first(), QStringLiteral(" 1 (  0/  0) r = 13"));
     klicken(0, 1); // the 10th wrong guess pushes the first line out
-    log = zeilen(hf().textfeld());
+    log = zeilen(hf().seitenleiste().Textfeld);
     QCOMPARE(log.size(), 9);
     QCOMPARE(log.first(), QStringLiteral(" 2 (  1/  0) r = 13"));
     QCOMPARE(log.last(), QStringLiteral("10 (  0/  1) r = 13"));
-    QCOMPARE(hf().textTitel()->text(), QStringLiteral(" Nr   Punkt  Radius"));
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("10 Versuche"));
+    QCOMPARE(hf().seitenleiste().TextTitel->text(), QStringLiteral(" Nr   Punkt  Radius"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("10 Versuche"));
     QCOMPARE(auswertungen(), 0);
 }
 
@@ -1263,77 +1268,77 @@ void TestExercise::keineAntwort()
     QFETCH(int, knopf);
     QFETCH(bool, zoom);
     QFETCH(bool, getippt);
-    QAction *kommando[] = {nullptr, nullptr, hf().koordinatenEingebenMenue(), hf().punktSuchenWinkelMenue(),
-                           hf().punktSuchenEntfernungMenue(), hf().punktSuchenSektorMenue()};
+    QAction *kommando[] = {nullptr, nullptr, hf().aktionen().Koordinaten_eingeben_Menue, hf().aktionen().Punkt_suchen_Winkel_Menue,
+                           hf().aktionen().Punkt_suchen_Entfernung_Menue, hf().aktionen().Punkt_suchen_Sektor_Menue};
     kommando[art]->trigger();
     if (zoom)
-        hf().ausschnittzoomen1()->trigger();
+        hf().aktionen().Ausschnittzoomen1->trigger();
     const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
     if (getippt) {
-        hf().xKoordinate()->setEnabled(true);
-        hf().yKoordinate()->setEnabled(true);
-        hf().xKoordinate()->setText(QString::number(z().Ziel_X));
-        hf().yKoordinate()->setText(QString::number(z().Ziel_Y));
-        hf().yKoordinate()->setFocus();
-        QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+        hf().seitenleiste().x_Koordinate->setEnabled(true);
+        hf().seitenleiste().Y_Koordinate->setEnabled(true);
+        hf().seitenleiste().x_Koordinate->setText(QString::number(z().Ziel_X));
+        hf().seitenleiste().Y_Koordinate->setText(QString::number(z().Ziel_Y));
+        hf().seitenleiste().Y_Koordinate->setFocus();
+        QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     } else {
-        hf().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+        uebung().AnzeigeMouseDown(Qt::MouseButton(knopf), Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
     }
     QCOMPARE(int(z().Versuche), 0);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Beschaeftigt);
     QVERIFY(z().Spiel_aktiv == (art != 2));
     QCOMPARE(z().Gummiband_aktiv, zoom && !getippt);
     if (z().Gummiband_aktiv)
-        hf().AnzeigeMouseUp(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+        ansicht().AnzeigeMouseUp(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
 }
 
 void TestExercise::spielart2TrefferUndFehler()
 {
-    hf().xKoordinate()->setText(QStringLiteral("999"));
-    hf().yKoordinate()->setText(QStringLiteral("0"));
-    hf().koordinatenEingebenMenue()->trigger();
+    hf().seitenleiste().x_Koordinate->setText(QStringLiteral("999"));
+    hf().seitenleiste().Y_Koordinate->setText(QStringLiteral("0"));
+    hf().aktionen().Koordinaten_eingeben_Menue->trigger();
     // A new run empties both fields: an old answer is neither judged again nor added to.
-    QVERIFY(hf().xKoordinate()->text().isEmpty() && hf().yKoordinate()->text().isEmpty());
+    QVERIFY(hf().seitenleiste().x_Koordinate->text().isEmpty() && hf().seitenleiste().Y_Koordinate->text().isEmpty());
     z().MaxVersuche = 3;
     zielSetzen(7, 3);
-    tippen(hf().xKoordinate(), QStringLiteral("7"));
-    QCOMPARE(hf().xKoordinate()->text(), QStringLiteral("7"));
-    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
-    QCOMPARE(hf().focusWidget(), hf().yKoordinate());
-    tippen(hf().yKoordinate(), QStringLiteral("3"));
-    QCOMPARE(hf().yKoordinate()->text(), QStringLiteral("3"));
+    tippen(hf().seitenleiste().x_Koordinate, QStringLiteral("7"));
+    QCOMPARE(hf().seitenleiste().x_Koordinate->text(), QStringLiteral("7"));
+    QTest::keyClick(hf().seitenleiste().x_Koordinate, Qt::Key_Return);
+    QCOMPARE(hf().focusWidget(), hf().seitenleiste().Y_Koordinate);
+    tippen(hf().seitenleiste().Y_Koordinate, QStringLiteral("3"));
+    QCOMPARE(hf().seitenleiste().Y_Koordinate->text(), QStringLiteral("3"));
     // Zoomed into a corner that keeps the range's left and lower edge: the next target
     // could lie outside it.
-    hf().Zoomen(0, 0, 5, 5);
-    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+    ansicht().Zoomen(0, 0, 5, 5);
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_Y_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Ende}),
              (QList<int>{0, 0, 9, 9}));
     // Hit: "Richtig" at once, the input free, the hit count a second later.
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("Richtig"));
     QCOMPARE(int(z().Treffer), 1);
     QCOMPARE(int(z().Versuche), 1);
-    QVERIFY(hf().xKoordinate()->text().isEmpty() && hf().yKoordinate()->text().isEmpty());
-    QCOMPARE(hf().focusWidget(), hf().xKoordinate());
-    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("2. Versuch"));
+    QVERIFY(hf().seitenleiste().x_Koordinate->text().isEmpty() && hf().seitenleiste().Y_Koordinate->text().isEmpty());
+    QCOMPARE(hf().focusWidget(), hf().seitenleiste().x_Koordinate);
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld).value(1), QStringLiteral("2. Versuch"));
     QVERIFY(!z().Punkte(7, 3).Markiert || (z().Ziel_X == 7 && z().Ziel_Y == 3));
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QVERIFY(hf().timer2()->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(hf().panel3()->text(), QStringLiteral("1 Treffer"), 2000);
+    QVERIFY(uebung().timer2()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(hf().seitenleiste().Panel3->text(), QStringLiteral("1 Treffer"), 2000);
 
     // Miss: the same target is asked again.
     zielSetzen(2, 8);
-    tippen(hf().xKoordinate(), QStringLiteral("2"));
-    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
-    tippen(hf().yKoordinate(), QStringLiteral("7"));
-    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+    tippen(hf().seitenleiste().x_Koordinate, QStringLiteral("2"));
+    QTest::keyClick(hf().seitenleiste().x_Koordinate, Qt::Key_Return);
+    tippen(hf().seitenleiste().Y_Koordinate, QStringLiteral("7"));
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     QCOMPARE(int(z().Versuche), 2);
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("1 Treffer"));
     QCOMPARE(z().Ziel_X, 2);
     QCOMPARE(z().Ziel_Y, 8);
     QVERIFY(z().Punkte(2, 8).Markiert);
-    QCOMPARE(zeilen(hf().textfeld()).value(1), QStringLiteral("3. Versuch"));
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld).value(1), QStringLiteral("3. Versuch"));
     QVERIFY(!z().Eingabe_laeuft);
 
     // The third answer ends the run with one evaluation, the found point still marked.
@@ -1344,23 +1349,23 @@ void TestExercise::spielart2TrefferUndFehler()
             z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y) == z().Markierungsfarbe.aufloesen();
         return m_meldungen->antwort;
     };
-    tippen(hf().xKoordinate(), QStringLiteral("2"));
-    QTest::keyClick(hf().xKoordinate(), Qt::Key_Return);
-    tippen(hf().yKoordinate(), QStringLiteral("8"));
-    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+    tippen(hf().seitenleiste().x_Koordinate, QStringLiteral("2"));
+    QTest::keyClick(hf().seitenleiste().x_Koordinate, Qt::Key_Return);
+    tippen(hf().seitenleiste().Y_Koordinate, QStringLiteral("8"));
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     m_meldungen->beantworter = nullptr;
     QCOMPARE(auswertungen(), 1);
     QVERIFY(markiertBeiDerAuswertung);
     QVERIFY(!z().Punkte(2, 8).Markiert);
-    QVERIFY(!hf().xKoordinate()->isEnabled());
+    QVERIFY(!hf().seitenleiste().x_Koordinate->isEnabled());
 }
 
 void TestExercise::tastenBereinigenDieFelder()
 {
-    hf().bereichAktion(5)->trigger();
-    hf().punktSuchenSektorMenue()->trigger();
-    QLineEdit *x = hf().xKoordinate();
-    QLineEdit *y = hf().yKoordinate();
+    hf().aktionen().Bereich[5]->trigger();
+    hf().aktionen().Punkt_suchen_Sektor_Menue->trigger();
+    QLineEdit *x = hf().seitenleiste().x_Koordinate;
+    QLineEdit *y = hf().seitenleiste().Y_Koordinate;
     x->clear();
     y->clear();
     x->setFocus();
@@ -1389,7 +1394,7 @@ void TestExercise::tastenBereinigenDieFelder()
     QCOMPARE(x->text(), QStringLiteral("123"));
 
     // In 0..9 a leading "-" goes with the next key.
-    hf().bereichAktion(0)->trigger();
+    hf().aktionen().Bereich[0]->trigger();
     y->clear();
     tippen(y, QStringLiteral("-"));
     QCOMPARE(y->text(), QStringLiteral("-"));
@@ -1418,50 +1423,50 @@ void TestExercise::eingabeAusserhalbDesBereichs()
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(bool, gewertet);
-    QAction *kommando[] = {nullptr, nullptr, hf().koordinatenEingebenMenue(), hf().punktSuchenWinkelMenue(),
-                           hf().punktSuchenEntfernungMenue()};
+    QAction *kommando[] = {nullptr, nullptr, hf().aktionen().Koordinaten_eingeben_Menue, hf().aktionen().Punkt_suchen_Winkel_Menue,
+                           hf().aktionen().Punkt_suchen_Entfernung_Menue};
     kommando[art]->trigger();
     zielSetzen(9, 9);
-    hf().xKoordinate()->setText(x);
-    hf().yKoordinate()->setText(y);
-    hf().yKoordinate()->setFocus();
-    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+    hf().seitenleiste().x_Koordinate->setText(x);
+    hf().seitenleiste().Y_Koordinate->setText(y);
+    hf().seitenleiste().Y_Koordinate->setFocus();
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     // Judged: a miss, counted, the fields emptied as after any miss. Refused: nothing
     // counted, the fields kept for correcting.
     QCOMPARE(int(z().Versuche), gewertet ? 1 : 0);
-    QCOMPARE(hf().xKoordinate()->text(), gewertet ? QString() : x);
-    QCOMPARE(hf().yKoordinate()->text(), gewertet ? QString() : y);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("0 Treffer"));
+    QCOMPARE(hf().seitenleiste().x_Koordinate->text(), gewertet ? QString() : x);
+    QCOMPARE(hf().seitenleiste().Y_Koordinate->text(), gewertet ? QString() : y);
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("0 Treffer"));
     QVERIFY(!z().Eingabe_laeuft);
 
     // The y field still works: a valid point is judged.
-    hf().xKoordinate()->setText(QStringLiteral("1"));
-    hf().yKoordinate()->setText(QStringLiteral("1"));
-    hf().yKoordinate()->setFocus();
-    QTest::keyClick(hf().yKoordinate(), Qt::Key_Return);
+    hf().seitenleiste().x_Koordinate->setText(QStringLiteral("1"));
+    hf().seitenleiste().Y_Koordinate->setText(QStringLiteral("1"));
+    hf().seitenleiste().Y_Koordinate->setFocus();
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
     QCOMPARE(int(z().Versuche), gewertet ? 2 : 1);
 }
 
 void TestExercise::hilfeSpielart1MarkiertDasZiel()
 {
-    hf().punktAnklickenMenue()->trigger();
-    hf().hilfslinienZeigen()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
+    hf().aktionen().Hilfslinien_zeigen->trigger();
     QVERIFY(z().Hilfe_an && z().Hilfe_benutzt);
     QVERIFY(z().Punkte(z().Ziel_X, z().Ziel_Y).Markiert);
-    QVERIFY(!hf().hilfslinienZeigen()->isEnabled());
+    QVERIFY(!hf().aktionen().Hilfslinien_zeigen->isEnabled());
     QVERIFY(!hf().ToolButton(7)->isEnabled());
     // The marker is drawn in the marker colour at the target.
     const Punktinfo p = z().Punkte(z().Ziel_X, z().Ziel_Y);
     QCOMPARE(z().Anzeigebild.pixelColor(p.Pixel_X + 6, p.Pixel_Y), z().Markierungsfarbe.aufloesen());
-    hf().neu()->trigger();
-    QVERIFY(hf().hilfslinienZeigen()->isEnabled());
+    hf().aktionen().Neu->trigger();
+    QVERIFY(hf().aktionen().Hilfslinien_zeigen->isEnabled());
     QVERIFY(!z().Hilfe_benutzt);
 }
 
 void TestExercise::hilfeSpielart3StrahlNachUnten()
 {
-    hf().punktSuchenWinkelMenue()->trigger();
-    hf().hilfslinienZeigen()->trigger();
+    hf().aktionen().Punkt_suchen_Winkel_Menue->trigger();
+    hf().aktionen().Hilfslinien_zeigen->trigger();
     zielSetzen(2, 1);
     klicken(2, 5);
     const QImage &bild = z().Anzeigebild;
@@ -1474,12 +1479,12 @@ void TestExercise::hilfeSpielart3StrahlNachUnten()
 
 void TestExercise::hilfeSpielart5FarbenDerSektoren()
 {
-    hf().punktSuchenSektorMenue()->trigger();
+    hf().aktionen().Punkt_suchen_Sektor_Menue->trigger();
     zielSetzen(9, 9);
     for (int i = 0; i < 5; ++i)
         klicken(i, i);
     // Switched on after the guesses: every earlier guess gets its figure at once.
-    hf().hilfslinienZeigen()->trigger();
+    hf().aktionen().Hilfslinien_zeigen->trigger();
     const QColor farben[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 255, 255),
                              QColor(0, 0, 255)};
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
@@ -1488,7 +1493,7 @@ void TestExercise::hilfeSpielart5FarbenDerSektoren()
             // On the guess's half-line upwards, above its marker.
             QCOMPARE(z().Anzeigebild.pixelColor(p.Pixel_X, p.Pixel_Y - 12), farben[i]);
         }
-        hf().AnzeigePaint(); // a repaint keeps every colour
+        hf().tafel().AnzeigePaint(); // a repaint keeps every colour
     }
 }
 
@@ -1537,16 +1542,16 @@ const QRgb Kreuzfarbe = qRgb(225, 30, 30);
 void TestExercise::spielart1GanzMitDerTastatur()
 {
     fensterAktiv();
-    hf().punktAnklickenMenue()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
     z().MaxVersuche = 3;
     // After the set-up the keys go to the board, the cross on the point nearest the centre.
     QCOMPARE(QApplication::focusWidget(), hf().anzeige());
-    QCOMPARE(hf().Fokuspunkt(), QPoint(4, 4));
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(4, 4));
     taste(Qt::Key_Right, Qt::ShiftModifier);
     taste(Qt::Key_Right); // the view's edge holds the cross
-    QCOMPARE(hf().Fokuspunkt(), QPoint(9, 4));
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(9, 4));
     taste(Qt::Key_PageDown);
-    QCOMPARE(hf().Fokuspunkt(), QPoint(9, 0));
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(9, 0));
 
     // Hit: during the pause a tick lies over the found point, on the screen but not in the
     // picture, and it is gone after the pause.
@@ -1557,7 +1562,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     Rueckmeldung inDerPause = Rueckmeldung::Keine;
     int haken = 0, hakenImBild = -1;
     QTimer::singleShot(200, this, [&]() {
-        inDerPause = hf().rueckmeldung();
+        inDerPause = uebung().rueckmeldung();
         haken = pixelInFarbe(hf().anzeige()->grab().toImage(), umZiel, Hakenfarbe);
         hakenImBild = pixelInFarbe(z().Anzeigebild, umZiel, Hakenfarbe);
     });
@@ -1565,10 +1570,10 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QCOMPARE(inDerPause, Rueckmeldung::Haken);
     QVERIFY2(haken > 30, qPrintable(QString::number(haken)));
     QCOMPARE(hakenImBild, 0);
-    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine);
+    QCOMPARE(uebung().rueckmeldung(), Rueckmeldung::Keine);
     QCOMPARE(int(z().Treffer), 1);
     QCOMPARE(int(z().Versuche), 1);
-    QCOMPARE(hf().punkt()->text(), QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
+    QCOMPARE(hf().seitenleiste().Punkt->text(), QStringLiteral("( %1 / %2 )").arg(z().Ziel_X).arg(z().Ziel_Y));
 
     // Miss by Space: a cross at the pressed point for the pause, the target stays.
     const QPoint daneben(z().Ziel_X == 0 ? 1 : 0, z().Ziel_Y);
@@ -1578,8 +1583,8 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QPoint wo;
     int kreuz = 0;
     QTimer::singleShot(200, this, [&]() {
-        beimFehler = hf().rueckmeldung();
-        wo = hf().rueckmeldungspunkt();
+        beimFehler = uebung().rueckmeldung();
+        wo = uebung().rueckmeldungspunkt();
         kreuz = pixelInFarbe(hf().anzeige()->grab().toImage(),
                              QRect(dort.Pixel_X - 20, dort.Pixel_Y - 20, 41, 41), Kreuzfarbe);
     });
@@ -1589,7 +1594,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
     QVERIFY2(kreuz > 30, qPrintable(QString::number(kreuz)));
     QCOMPARE(int(z().Versuche), 2);
     QCOMPARE(int(z().Treffer), 1);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("1 Treffer"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("1 Treffer"));
 
     // The third key ends the run and reaches the score, as the third click does.
     QCOMPARE(auswertungen(), 0);
@@ -1604,7 +1609,7 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
     fensterAktiv();
     Ansagenprotokoll protokoll(hf().ansage());
     QStringList &ansagen = protokoll.ansagen;
-    hf().punktSuchenSektorMenue()->trigger();
+    hf().aktionen().Punkt_suchen_Sektor_Menue->trigger();
     QCOMPARE(QApplication::focusWidget(), hf().anzeige());
     // The new task is said, without the blank point of the typing fields.
     QTRY_COMPARE(ansagen, QStringList{QStringLiteral(
@@ -1613,8 +1618,8 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
 
     taste(Qt::Key_Return); // at (4, 4): a miss, with its hint in the log
     QCOMPARE(int(z().Versuche), 1);
-    QCOMPARE(zeilen(hf().textfeld()), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
-    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Kreuz);
+    QCOMPARE(zeilen(hf().seitenleiste().Textfeld), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
+    QCOMPARE(uebung().rueckmeldung(), Rueckmeldung::Kreuz);
     // Verdict and hint in one announcement: a reader cuts one notification off for the next.
     QTRY_COMPARE(ansagen.last(), QStringLiteral("Falsch. 1 ( 4/ 4) |re ob|"));
 
@@ -1626,47 +1631,47 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
 
     taste(Qt::Key_Return); // found
     QCOMPARE(auswertungen(), 1);
-    QCOMPARE(hf().panel3()->text(), QStringLiteral("Richtig"));
+    QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("Richtig"));
     QTRY_COMPARE(ansagen.last(), QStringLiteral("Richtig"));
-    QCOMPARE(hf().rueckmeldung(), Rueckmeldung::Keine); // the tick went with the evaluation
+    QCOMPARE(uebung().rueckmeldung(), Rueckmeldung::Keine); // the tick went with the evaluation
 
     // The log field has its name. The clock has a fixed one, so a new time sends no name
     // change every second; the time is its description.
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf().textfeld())->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().seitenleiste().Textfeld)->text(QAccessible::Name),
              QStringLiteral("Protokoll"));
-    hf().statusPanel1()->setText(QStringLiteral("01.01.30  12:00:01"));
-    QCOMPARE(hf().statusPanel1()->accessibleName(), QStringLiteral("Datum und Uhrzeit"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(hf().statusPanel1())->text(QAccessible::Description),
+    hf().statusleiste().StatusPanel1->setText(QStringLiteral("01.01.30  12:00:01"));
+    QCOMPARE(hf().statusleiste().StatusPanel1->accessibleName(), QStringLiteral("Datum und Uhrzeit"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(hf().statusleiste().StatusPanel1)->text(QAccessible::Description),
              QStringLiteral("01.01.30  12:00:01"));
 }
 
 void TestExercise::zoomenMitTasten()
 {
     fensterAktiv();
-    hf().punktAnklickenMenue()->trigger();
-    const QPoint kreuz = hf().Fokuspunkt();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
+    const QPoint kreuz = uebung().Fokuspunkt();
     // "+" zooms in around the cross as a click in zoom mode there would, "-" out again.
     const Zoomansicht erwartet = z().zoomziel(kreuz.x(), kreuz.y(), kreuz.x(), kreuz.y(), 1);
     taste(Qt::Key_Plus);
     QCOMPARE((Zoomansicht{z().Ansicht_X_Begin, z().Ansicht_Y_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Ende}),
              erwartet);
     QVERIFY(z().Ansicht_X_Ende - z().Ansicht_X_Begin < 9);
-    QCOMPARE(hf().Fokuspunkt(), kreuz);
+    QCOMPARE(uebung().Fokuspunkt(), kreuz);
     taste(Qt::Key_Minus);
     taste(Qt::Key_Minus);
     QCOMPARE((QList<int>{z().Ansicht_X_Begin, z().Ansicht_X_Ende, z().Ansicht_Y_Begin, z().Ansicht_Y_Ende}),
              (QList<int>{0, 9, 0, 9}));
-    QVERIFY(!hf().ausschnittzoomen1()->isChecked()); // the keys need no zoom mode
+    QVERIFY(!hf().aktionen().Ausschnittzoomen1->isChecked()); // the keys need no zoom mode
 
     // In zoom mode Enter is a click there: it zooms instead of answering. Escape leaves.
-    hf().ausschnittzoomen1()->trigger();
+    hf().aktionen().Ausschnittzoomen1->trigger();
     taste(Qt::Key_Return);
     QCOMPARE(z().Ansicht_X_Begin, erwartet.xBegin);
     QCOMPARE(z().Ansicht_X_Ende, erwartet.xEnde);
     QCOMPARE(int(z().Versuche), 0);
     QVERIFY(!z().Gummiband_aktiv);
     taste(Qt::Key_Escape);
-    QVERIFY(!hf().ausschnittzoomen1()->isChecked());
+    QVERIFY(!hf().aktionen().Ausschnittzoomen1->isChecked());
     QCOMPARE(int(hf().anzeige()->cursor().shape()), int(Qt::ArrowCursor));
 }
 
@@ -1675,42 +1680,42 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
     auto aktionen = [this](int knopf) {
         return QAccessible::queryAccessibleInterface(hf().ToolButton(knopf))->actionInterface();
     };
-    hf().punktAnklickenMenue()->trigger();
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
     // The access key of the item does not show in the button's name.
     QCOMPARE(QAccessible::queryAccessibleInterface(hf().ToolButton(3))->text(QAccessible::Name),
              QStringLiteral("Punkt suchen (Winkel)"));
     // "Toggle" only turns the button; the item follows and its kind starts.
     aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
-    QVERIFY(hf().punktSuchenWinkelMenue()->isChecked());
+    QVERIFY(hf().aktionen().Punkt_suchen_Winkel_Menue->isChecked());
     QVERIFY(hf().ToolButton(3)->isChecked());
     QVERIFY(!hf().ToolButton(1)->isChecked());
-    QCOMPARE(hf().titel()->text(), QStringLiteral("Punkt suchen\n- Winkel -"));
+    QCOMPARE(hf().seitenleiste().Titel->text(), QStringLiteral("Punkt suchen\n- Winkel -"));
     // Toggling the pressed kind off cannot leave the group without a kind: it stays pressed
     // and, as a click on it does, starts a new run of its kind.
     z().Versuche = 5;
     aktionen(3)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(int(z().Versuche), 0);
     QVERIFY(hf().ToolButton(3)->isChecked());
-    QVERIFY(hf().punktSuchenWinkelMenue()->isChecked());
+    QVERIFY(hf().aktionen().Punkt_suchen_Winkel_Menue->isChecked());
     QCOMPARE(z().Spielart, Spielart::Punkt_suchen_Winkel);
     // "Press" clicks the button, a moment later.
     aktionen(4)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(z().Spielart, Spielart::Punkt_suchen_Entfernung);
-    QVERIFY(hf().punktSuchenEntfernungMenue()->isChecked());
+    QVERIFY(hf().aktionen().Punkt_suchen_Entfernung_Menue->isChecked());
     // A switch too: the grid item and the drawing follow the toggled button, and so does
     // zoom mode with its cursor.
     const bool gitter = z().Gitter;
     aktionen(6)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(z().Gitter, !gitter);
-    QCOMPARE(hf().gitterAnzeigen()->isChecked(), !gitter);
-    hf().gitterAnzeigen()->trigger();
+    QCOMPARE(hf().aktionen().Gitter_anzeigen->isChecked(), !gitter);
+    hf().aktionen().Gitter_anzeigen->trigger();
     QCOMPARE(z().Gitter, gitter);
     aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
-    QTRY_VERIFY(hf().ausschnittzoomen1()->isChecked());
+    QTRY_VERIFY(hf().aktionen().Ausschnittzoomen1->isChecked());
     QCOMPARE(hf().anzeige()->cursor().shape(), Qt::BitmapCursor);
     aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
-    QTRY_VERIFY(!hf().ausschnittzoomen1()->isChecked());
+    QTRY_VERIFY(!hf().aktionen().Ausschnittzoomen1->isChecked());
     QCOMPARE(hf().anzeige()->cursor().shape(), Qt::ArrowCursor);
 }
 

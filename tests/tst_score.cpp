@@ -179,9 +179,9 @@ private:
         return f;
     }
     /// A finished run of kind 2 in range 0..9 without help: M = 10, H = 9, T seconds.
-    void laufBeendet(THauptfenster &f, int64_t sekunden)
+    void laufBeendet(THauptfenster &, int64_t sekunden)
     {
-        Uebungszustand &z = f.zustand();
+        Uebungszustand &z = m_programm->zustand();
         z.X_Begin = 0, z.X_Ende = 9, z.Y_Begin = 0, z.Y_Ende = 9;
         z.Spielart = Spielart::Koordinaten_eingeben;
         z.Hilfe_benutzt = false;
@@ -813,10 +813,10 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
     QCOMPARE(eingabe, QStringLiteral("Mein Name"));
     QVERIFY(m_meldungen->meldungen.isEmpty());
     QCOMPARE(datensatz(inhalt(pfad()), 7), QByteArray("Mein Name                83"));
-    QVERIFY(!f.zustand().Spiel_aktiv);
-    QVERIFY(!f.xKoordinate()->isEnabled() && !f.yKoordinate()->isEnabled());
-    QCOMPARE(int(f.zustand().Treffer), 0);
-    QCOMPARE(f.zustand().Startzeit, qint64(0));
+    QVERIFY(!m_programm->zustand().Spiel_aktiv);
+    QVERIFY(!f.seitenleiste().x_Koordinate->isEnabled() && !f.seitenleiste().Y_Koordinate->isEnabled());
+    QCOMPARE(int(m_programm->zustand().Treffer), 0);
+    QCOMPARE(m_programm->zustand().Startzeit, qint64(0));
 
     // Second run in the same class, better: a long name is cut, the first run moves down.
     laufBeendet(f, 6); // 166 points
@@ -844,7 +844,7 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
         punkte = w->findChild<QLabel *>(QStringLiteral("a11"));
         tabelle->Button2->click();
     });
-    f.Statistikdaten_zeigenClick();
+    f.aktionen().Statistikdaten_zeigen->trigger();
     QVERIFY(name && punkte);
     QCOMPARE(name->text(), QStringLiteral("Maximiliane Mustermann-S"));
     QCOMPARE(punkte->text(), QStringLiteral("166"));
@@ -855,10 +855,10 @@ void TestScore::laufMitPlatzFragtNachNamenUndErscheintInDerRuhmeshalle()
 void TestScore::gespielterLaufEndetImEintragsdialog()
 {
     // Kind 3 found with the first click: the quickest run there is, scored 999.
-    THauptfenster &f = gestartet();
-    f.Bereich_0_9Click();
-    f.Punkt_suchen_Winkel_MenueClick();
-    const Uebungszustand &z = f.zustand();
+    gestartet();
+    ansichtssteuerung().Bereich_0_9Click();
+    uebungssteuerung().Punkt_suchen_Winkel_MenueClick();
+    const Uebungszustand &z = m_programm->zustand();
     QCOMPARE(int(z.Spielart), 3);
     const Punktinfo &ziel = z.Punkte(z.Ziel_X, z.Ziel_Y);
 
@@ -868,7 +868,7 @@ void TestScore::gespielterLaufEndetImEintragsdialog()
         m_programm->highscoreDialog()->Eingabe->setText(QStringLiteral("Schnell"));
         QTest::keyClick(w, Qt::Key_Return);
     });
-    f.AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
+    uebungssteuerung().AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
 
     QCOMPARE(titel, QStringLiteral("Highscore Auswertung"));
     const QByteArray datei = inhalt(pfad());
@@ -900,7 +900,7 @@ void TestScore::laufOhnePlatzBietetNeuesSpielAn()
     QCOMPARE(m.knoepfe, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(m.besitzer, static_cast<QWidget *>(m_programm->highscoreDialog()));
     QCOMPARE(inhalt(pfad()), highscoreBytes(d));
-    QCOMPARE(f.zustand().Startzeit, qint64(0));
+    QCOMPARE(m_programm->zustand().Startzeit, qint64(0));
 }
 
 void TestScore::abbrechenSchreibtNichts()
@@ -978,9 +978,9 @@ void TestScore::unbrauchbareDateiBeimAuswertenWirdErneuertOhneWertung()
              QStringList({QStringLiteral("BlockRead Error: Unbekannter Fehler (100)"),
                           QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!")}));
     QCOMPARE(inhalt(pfad()), LeererDatensatz.repeated(210));
-    QVERIFY(!f.zustand().Spiel_aktiv);
-    QCOMPARE(int(f.zustand().Treffer), 9); // not scored
-    QCOMPARE(f.zustand().Startzeit, qint64(12));
+    QVERIFY(!m_programm->zustand().Spiel_aktiv);
+    QCOMPARE(int(m_programm->zustand().Treffer), 9); // not scored
+    QCOMPARE(m_programm->zustand().Startzeit, qint64(12));
 }
 
 void TestScore::okWartetAufGesperrteDatei()

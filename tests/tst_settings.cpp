@@ -1,5 +1,5 @@
 // Settings store and dialog, password guard, text transform.
-#include "app/anzeige.h"
+#include "view/fenster/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "score/highscorezustand.h"
@@ -731,7 +731,7 @@ void TestSettings::leererSpeicherGibtVorgabenUndPunktAnklicken()
     QCOMPARE(lauf.z().Gitterpunktfarbe, vorgaben.Gitterpunktfarbe);
     QCOMPARE(lauf.z().MaxVersuche, 10);
     QVERIFY(lauf.z().Gitter);
-    QVERIFY(lauf.fenster().gitterAnzeigen()->isChecked());
+    QVERIFY(lauf.fenster().aktionen().Gitter_anzeigen->isChecked());
     QVERIFY(!lauf.z().Achsenskalierung);
     QCOMPARE(lauf.programm.highscore().Highscorepfad, QStringLiteral("highscore.dat"));
     QVERIFY(lauf.einstellungen().Passwort().isEmpty());
@@ -741,7 +741,7 @@ void TestSettings::leererSpeicherGibtVorgabenUndPunktAnklicken()
 
     // No password: "Einstellungen" opens the settings at once.
     Dialogautomat automat({[](QWidget *d) { kind<QPushButton>(d, "Button2")->click(); }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(automat.gesehen, QStringList{QStringLiteral("Einstellungen")});
 }
 
@@ -813,7 +813,7 @@ void TestSettings::standartspiel7StartetNichts()
         QCOMPARE(kind<QComboBox>(d, "Standartspiel")->currentIndex(), -1);
         kind<QPushButton>(d, "Button1")->click();
     }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(automat.gesehen.size(), 1);
     QCOMPARE(Einstellungsspeicher(ordner.systemordner()).liesText(QStringLiteral("Standartspiel")),
              std::optional<QString>(QStringLiteral("-1")));
@@ -832,7 +832,7 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     lauf.z().Versuche = 3;
     lauf.z().Treffer = 2;
     Dialogautomat unveraendert({[](QWidget *d) { kind<QPushButton>(d, "Button1")->click(); }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(unveraendert.gesehen.size(), 1);
     QCOMPARE(int(lauf.z().Spielart), 2);
     QCOMPARE(int(lauf.z().Versuche), 0);
@@ -849,7 +849,7 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
         e->Achsenskalierung->setChecked(true);
         e->Button1->click();
     }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(geaendert.gesehen.size(), 1);
     QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(lauf.z().Hintergrundfarbe, Farbe::bgr(0x804020));
@@ -859,7 +859,7 @@ void TestSettings::okSchreibtAllesUndStartetNeuenLauf()
     QCOMPARE(lauf.fenster().panel1()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(lauf.z().MaxVersuche, 25);
     QVERIFY(!lauf.z().Gitter);
-    QVERIFY(!lauf.fenster().gitterAnzeigen()->isChecked());
+    QVERIFY(!lauf.fenster().aktionen().Gitter_anzeigen->isChecked());
     QVERIFY(lauf.z().Achsenskalierung);
     QCOMPARE(int(lauf.z().Spielart), 5);
 
@@ -922,7 +922,7 @@ void TestSettings::okFragtBeiUnsichtbarerMarkierung()
         lauf.protokoll.antwort = QMessageBox::Yes;
         e->Button1->click();
     }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QVERIFY(offenNachNein);
     QCOMPARE(lauf.texte(), QStringList(2, QStringLiteral("Die Markierungsfarbe ist vom Hintergrund kaum zu unterscheiden.\r"
                                                          "Soll sie trotzdem verwendet werden?")));
@@ -969,7 +969,7 @@ void TestSettings::standartDannAbbrechenAendertNichts()
                                farbwahl->setCurrentColor(QColor(0x12, 0x34, 0x56));
                                farbwahl->accept();
                            }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(automat.gesehen.size(), 2);
     QCOMPARE(lauf.z().Hilfslinienfarbe, Farbe::bgr(0x0000FF));
     QCOMPARE(lauf.z().MaxVersuche, 20);
@@ -1075,7 +1075,7 @@ void TestSettings::passwortabfrage()
                                kind<QPushButton>(d, "OKBtn")->click();
                            },
                            [](QWidget *d) { kind<QPushButton>(d, "Button2")->click(); }});
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QStringList erwartet{QStringLiteral("PasswordDlg")};
     if (geoeffnet)

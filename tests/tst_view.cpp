@@ -1,7 +1,7 @@
 // Range and mapping, coordinate-system drawing, zoom, markers, pauses and timers.
 // Expected pixel positions are worked out by hand from the mapping formulas.
 #include "app/anwendung.h"
-#include "app/anzeige.h"
+#include "view/fenster/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "view/markierung.h"
@@ -625,7 +625,7 @@ void TestView::hoeherePixeldichteZeichnetScharfInGeraetepixeln()
     schirm.fill(Qt::gray);
     {
         QPainter maler(&schirm);
-        hf.AnzeigeZeigen(maler);
+        hf.tafel().AnzeigeZeigen(maler);
     }
     QCOMPARE(schirm.copy(0, 0, 500, 500), bild.copy(0, 0, 500, 500));
 }
@@ -826,20 +826,20 @@ void TestView::zoomziel()
 void TestView::festeBereicheSetzenBereichUndHaken()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
-    hf.benutzerdefiniert()->setChecked(true);
-    hf.Bereich_m49_49Click();
+    Uebungszustand &z = m_programm->zustand();
+    hf.aktionen().Bereich_x_x->setChecked(true);
+    ansichtssteuerung().Bereich_m49_49Click();
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-49, 49, -49, 49}));
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_X_Ende}), (QList<int>{-49, 49}));
-    QVERIFY(hf.bereichAktion(5)->isChecked());
-    QVERIFY(!hf.benutzerdefiniert()->isChecked());
+    QVERIFY(hf.aktionen().Bereich[5]->isChecked());
+    QVERIFY(!hf.aktionen().Bereich_x_x->isChecked());
     QCOMPARE(z.Skala_X, double(hf.anzeige()->width() - 70) / 98);
     // The pop-up's item does the same; it keeps no check mark of its own.
-    hf.popupAktion(2)->trigger();
+    hf.aktionen().Popup[2]->trigger();
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{0, 99, 0, 99}));
-    QVERIFY(hf.bereichAktion(2)->isChecked());
-    QVERIFY(!hf.bereichAktion(5)->isChecked());
-    QVERIFY(!hf.popupAktion(2)->isChecked());
+    QVERIFY(hf.aktionen().Bereich[2]->isChecked());
+    QVERIFY(!hf.aktionen().Bereich[5]->isChecked());
+    QVERIFY(!hf.aktionen().Popup[2]->isChecked());
     // The new range is drawn: the origin sits on the margins.
     QCOMPARE(QPoint(z.Punkte(0, 0).Pixel_X, z.Punkte(0, 0).Pixel_Y), QPoint(35, hf.anzeige()->height() - 35));
     QCOMPARE(z.Anzeigebild.pixel(35, 100), z.Achsenfarbe.aufloesen().rgb());
@@ -848,14 +848,14 @@ void TestView::festeBereicheSetzenBereichUndHaken()
 void TestView::benutzerdefinierterBereichPrueftEingaben()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
+    Uebungszustand &z = m_programm->zustand();
     TBereich_waehlen *dialog = m_programm->bereichWaehlen();
-    hf.Bereich_x_xClick();
+    ansichtssteuerung().Bereich_x_xClick();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->size(), QSize(208, 198));
-    QVERIFY(hf.benutzerdefiniert()->isChecked());
-    QVERIFY(!hf.bereichAktion(0)->isChecked());
+    QVERIFY(hf.aktionen().Bereich_x_x->isChecked());
+    QVERIFY(!hf.aktionen().Bereich[0]->isChecked());
     QCOMPARE((QList<int>{dialog->SpinEdit_X_Begin->value(), dialog->SpinEdit_X_Ende->value(),
                          dialog->SpinEdit_Y_Begin->value(), dialog->SpinEdit_Y_Ende->value()}),
              (QList<int>{0, 9, 0, 9}));
@@ -893,10 +893,10 @@ void TestView::benutzerdefinierterBereichPrueftEingaben()
 void TestView::abbrechenZeichnetDasBildWieder()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
-    hf.Bereich_m9_9Click();
+    Uebungszustand &z = m_programm->zustand();
+    ansichtssteuerung().Bereich_m9_9Click();
     const QImage vorher = z.Koordinatenbild.copy();
-    hf.Bereich_x_xClick();
+    ansichtssteuerung().Bereich_x_xClick();
     TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     dialog->SpinEdit_X_Begin->setValue(-50);
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -905,29 +905,29 @@ void TestView::abbrechenZeichnetDasBildWieder()
     QCOMPARE(z.Koordinatenbild, vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
     // "Benutzerdefiniert" keeps its mark; no standard range gets its own back.
-    QVERIFY(hf.benutzerdefiniert()->isChecked());
-    QVERIFY(!hf.bereichAktion(3)->isChecked());
+    QVERIFY(hf.aktionen().Bereich_x_x->isChecked());
+    QVERIFY(!hf.aktionen().Bereich[3]->isChecked());
 }
 
 void TestView::gitterbefehlSchaltetGenauEinmal()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
+    Uebungszustand &z = m_programm->zustand();
     z.Gitterpunktfarbe = Violett;
-    hf.Bereich_0_9Click();
+    ansichtssteuerung().Bereich_0_9Click();
     QVERIFY(z.Gitter);
     const QPoint p(z.Punkte(3, 4).Pixel_X, z.Punkte(3, 4).Pixel_Y);
     QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
     // From the menu (the item toggles itself) …
-    hf.gitterAnzeigen()->trigger();
+    hf.aktionen().Gitter_anzeigen->trigger();
     QVERIFY(!z.Gitter);
-    QVERIFY(!hf.gitterAnzeigen()->isChecked());
+    QVERIFY(!hf.aktionen().Gitter_anzeigen->isChecked());
     QVERIFY(!hf.ToolButton(6)->isChecked());
     QVERIFY(z.Anzeigebild.pixel(p) != rgb(Violett));
     // … and called directly.
-    hf.Gitter_anzeigenClick();
+    ansichtssteuerung().Gitter_anzeigenClick();
     QVERIFY(z.Gitter);
-    QVERIFY(hf.gitterAnzeigen()->isChecked());
+    QVERIFY(hf.aktionen().Gitter_anzeigen->isChecked());
     QVERIFY(hf.ToolButton(6)->isChecked());
     QCOMPARE(z.Anzeigebild.pixel(p), rgb(Violett));
 }
@@ -935,18 +935,18 @@ void TestView::gitterbefehlSchaltetGenauEinmal()
 void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
-    hf.Bereich_0_99Click();
-    hf.ausschnittzoomen1()->trigger();
-    QVERIFY(hf.ausschnittzoomen1()->isChecked());
+    Uebungszustand &z = m_programm->zustand();
+    ansichtssteuerung().Bereich_0_99Click();
+    hf.aktionen().Ausschnittzoomen1->trigger();
+    QVERIFY(hf.aktionen().Ausschnittzoomen1->isChecked());
     QVERIFY(hf.ToolButton(8)->isChecked());
     const uint16_t versuche = z.Versuche;
     auto pixel = [&z](int x, int y) { return QPoint(z.Punkte(x, y).Pixel_X, z.Punkte(x, y).Pixel_Y); };
 
     // A left click without dragging zooms in around the point; it is no answer.
     QPoint p = pixel(50, 50);
-    hf.AnzeigeMouseDown(Qt::LeftButton, {}, p.x(), p.y());
-    hf.AnzeigeMouseUp(Qt::LeftButton, {}, p.x(), p.y());
+    uebungssteuerung().AnzeigeMouseDown(Qt::LeftButton, {}, p.x(), p.y());
+    ansichtssteuerung().AnzeigeMouseUp(Qt::LeftButton, {}, p.x(), p.y());
     QVERIFY(!z.Gummiband_aktiv);
     QCOMPARE(z.Versuche, versuche);
     QVERIFY(z.Ansicht_X_Begin > 0 && z.Ansicht_X_Ende < 99 && z.Ansicht_Y_Begin > 0 && z.Ansicht_Y_Ende < 99);
@@ -954,12 +954,12 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
 
     // A dragged rectangle shows its cells; during the drag it lies inverted over the picture.
     const QPoint von = pixel(20, 30), bis = pixel(40, 45);
-    hf.AnzeigeMouseDown(Qt::LeftButton, {}, von.x(), von.y());
-    hf.AnzeigeMouseMove(Qt::LeftButton, {}, bis.x(), bis.y());
+    uebungssteuerung().AnzeigeMouseDown(Qt::LeftButton, {}, von.x(), von.y());
+    ansichtssteuerung().AnzeigeMouseMove(Qt::LeftButton, {}, bis.x(), bis.y());
     const QImage waehrend = hf.anzeige()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint kante((von.x() + bis.x()) / 2, von.y());
     QCOMPARE(waehrend.pixel(kante), ~z.Anzeigebild.pixel(kante) | 0xff000000u);
-    hf.AnzeigeMouseUp(Qt::LeftButton, {}, bis.x(), bis.y());
+    ansichtssteuerung().AnzeigeMouseUp(Qt::LeftButton, {}, bis.x(), bis.y());
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
              (QList<int>{20, 30, 40, 45}));
     const QImage danach = hf.anzeige()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -967,8 +967,8 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
 
     // Shift at release zooms out whichever button was used.
     p = pixel(30, 40);
-    hf.AnzeigeMouseDown(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
-    hf.AnzeigeMouseUp(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
+    uebungssteuerung().AnzeigeMouseDown(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
+    ansichtssteuerung().AnzeigeMouseUp(Qt::LeftButton, Qt::ShiftModifier, p.x(), p.y());
     QVERIFY(z.Ansicht_X_Begin < 20 && z.Ansicht_X_Ende > 40);
 
     // Right clicks widen the view up to the range and never past it, and never narrow it.
@@ -977,71 +977,71 @@ void TestView::zoommodusKlickUndRechteckUndGesamtansicht()
     for (int i = 0; i < 12; ++i) {
         const QList<int> vorher{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende};
         p = pixel((z.Ansicht_X_Begin + z.Ansicht_X_Ende) / 2, (z.Ansicht_Y_Begin + z.Ansicht_Y_Ende) / 2);
-        hf.AnzeigeMouseDown(Qt::RightButton, {}, p.x(), p.y());
-        hf.AnzeigeMouseUp(Qt::RightButton, {}, p.x(), p.y());
+        uebungssteuerung().AnzeigeMouseDown(Qt::RightButton, {}, p.x(), p.y());
+        ansichtssteuerung().AnzeigeMouseUp(Qt::RightButton, {}, p.x(), p.y());
         QVERIFY(z.Ansicht_X_Begin >= 0 && z.Ansicht_Y_Begin >= 0 && z.Ansicht_X_Ende <= 99 && z.Ansicht_Y_Ende <= 99);
         QVERIFY(z.Ansicht_X_Begin <= vorher[0] && z.Ansicht_Y_Begin <= vorher[1] && z.Ansicht_X_Ende >= vorher[2]
                 && z.Ansicht_Y_Ende >= vorher[3]);
     }
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende}), (QList<int>{0, 0, 99}));
 
-    hf.Zoomen(10, 10, 20, 20);
-    hf.gesamtansicht()->trigger();
+    ansichtssteuerung().Zoomen(10, 10, 20, 20);
+    hf.aktionen().Gesamtansicht->trigger();
     QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_Y_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Ende}),
              (QList<int>{0, 0, 99, 99}));
     QCOMPARE((QList<int>{z.X_Begin, z.Y_Begin, z.X_Ende, z.Y_Ende}), (QList<int>{0, 0, 99, 99}));
 
-    hf.ausschnittzoomen1()->trigger();
+    hf.aktionen().Ausschnittzoomen1->trigger();
     QVERIFY(!hf.ToolButton(8)->isChecked());
     QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestView::shiftWechseltDenZoomcursor()
 {
-    Uebungszustand z;
-    THauptfenster hf(z);
+    THauptfenster &hf = aufgebaut();
+    Uebungszustand &z = m_programm->zustand();
     auto zeigt = [&hf](const QCursor &c) {
         return hf.anzeige()->cursor().shape() == Qt::BitmapCursor
                && hf.anzeige()->cursor().pixmap().cacheKey() == c.pixmap().cacheKey();
     };
     // The cursor images are compiled into the library; a lost resource gives empty cursors.
-    QCOMPARE(hf.cursorZoomIn().pixmap().size(), QSize(32, 32));
-    QCOMPARE(hf.cursorZoomOut().pixmap().size(), QSize(32, 32));
-    hf.FormKeyDown(Qt::ShiftModifier); // not in zoom mode: nothing
+    QCOMPARE(ansichtssteuerung().cursorZoomIn().pixmap().size(), QSize(32, 32));
+    QCOMPARE(ansichtssteuerung().cursorZoomOut().pixmap().size(), QSize(32, 32));
+    ansichtssteuerung().FormKeyDown(Qt::ShiftModifier); // not in zoom mode: nothing
     QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ForbiddenCursor);
-    hf.Ausschnittzoomen1Click();
-    QVERIFY(hf.ausschnittzoomen1()->isChecked());
-    QVERIFY(zeigt(hf.cursorZoomIn()));
-    hf.FormKeyDown(Qt::ShiftModifier);
-    QVERIFY(zeigt(hf.cursorZoomOut()));
-    hf.FormKeyUp(Qt::NoModifier);
-    QVERIFY(zeigt(hf.cursorZoomIn()));
+    ansichtssteuerung().Ausschnittzoomen1Click();
+    QVERIFY(hf.aktionen().Ausschnittzoomen1->isChecked());
+    QVERIFY(zeigt(ansichtssteuerung().cursorZoomIn()));
+    ansichtssteuerung().FormKeyDown(Qt::ShiftModifier);
+    QVERIFY(zeigt(ansichtssteuerung().cursorZoomOut()));
+    ansichtssteuerung().FormKeyUp(Qt::NoModifier);
+    QVERIFY(zeigt(ansichtssteuerung().cursorZoomIn()));
     z.Spielart = Spielart::Koordinaten_eingeben;
-    hf.Ausschnittzoomen1Click();
+    ansichtssteuerung().Ausschnittzoomen1Click();
     QCOMPARE(hf.anzeige()->cursor().shape(), Qt::ForbiddenCursor);
 }
 
 void TestView::markierungBleibendOderVoruebergehend()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
+    Uebungszustand &z = m_programm->zustand();
     z.Markierungsfarbe = Gelb;
-    hf.Bereich_0_9Click();
+    ansichtssteuerung().Bereich_0_9Click();
     z.Punkte.markierungenLoeschen(0, 9, 0, 9);
-    hf.AnzeigePaint();
+    hf.tafel().AnzeigePaint();
     const Punktinfo &p = z.Punkte(4, 6);
     const QRect quadrat = markierungsquadrat(p.Pixel_X, p.Pixel_Y);
 
     // Lasting: drawn in the colour passed, redrawn in the marker colour by every repaint.
-    hf.Markierung_anzeigen(4, 6, Violett, -1);
+    uebungssteuerung().Markierung_anzeigen(4, 6, Violett, -1);
     QVERIFY(p.Markiert);
     QVERIFY(anzahl(z.Anzeigebild, quadrat, rgb(Violett)) > 0);
-    hf.AnzeigePaint();
+    hf.tafel().AnzeigePaint();
     QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Violett)), 0);
     QVERIFY(anzahl(z.Anzeigebild, quadrat, rgb(Gelb)) > 10);
 
     // Duration 0: the square is taken from the clean picture at once; the flag stays.
-    hf.Markierung_anzeigen(4, 6, Violett, 0);
+    uebungssteuerung().Markierung_anzeigen(4, 6, Violett, 0);
     QVERIFY(p.Markiert);
     QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Violett)), 0);
     QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Gelb)), 0);
@@ -1049,7 +1049,7 @@ void TestView::markierungBleibendOderVoruebergehend()
     QVERIFY(!z.Beschaeftigt);
 
     z.Punkte(4, 6).Markiert = false;
-    hf.Markierung_anzeigen(2, 2, Violett, 0);
+    uebungssteuerung().Markierung_anzeigen(2, 2, Violett, 0);
     QVERIFY(!z.Punkte(2, 2).Markiert);
 
     // A passing marker stays for its pause and is gone afterwards.
@@ -1057,7 +1057,7 @@ void TestView::markierungBleibendOderVoruebergehend()
     const QRect feld = markierungsquadrat(q.Pixel_X, q.Pixel_Y);
     int imBild = 0;
     QTimer::singleShot(40, [&] { imBild = anzahl(z.Anzeigebild, feld, rgb(Violett)); });
-    hf.Markierung_anzeigen(7, 3, Violett, 120);
+    uebungssteuerung().Markierung_anzeigen(7, 3, Violett, 120);
     QVERIFY(imBild > 10);
     QCOMPARE(anzahl(z.Anzeigebild, feld, rgb(Violett)), 0);
     QVERIFY(!q.Markiert);
@@ -1066,7 +1066,7 @@ void TestView::markierungBleibendOderVoruebergehend()
 void TestView::koordinatenbildFolgtDerAnzeige()
 {
     THauptfenster &hf = gestartet();
-    Uebungszustand &z = hf.zustand();
+    Uebungszustand &z = m_programm->zustand();
     const QSize bildschirm = hf.screen()->size();
     const QSize vorher = hf.size();
     hf.resize(bildschirm.width() * 2, bildschirm.height() + 100);
@@ -1085,16 +1085,16 @@ void TestView::koordinatenbildFolgtDerAnzeige()
 
 void TestView::pauseHaeltFensterWachOhneRechenzeit()
 {
-    Uebungszustand z;
-    THauptfenster hf(z);
+    aufgebaut();
+    Uebungszustand &z = m_programm->zustand();
     QElapsedTimer uhr;
     uhr.start();
-    hf.Delay(0);
+    uebungssteuerung().Delay(0);
     QVERIFY(uhr.elapsed() < 50);
     QVERIFY(!z.Beschaeftigt);
     // A pause inside an answer that is being judged leaves clicks refused until the answer ends.
     z.Beschaeftigt = true;
-    hf.Delay(0);
+    uebungssteuerung().Delay(0);
     QVERIFY(z.Beschaeftigt);
     z.Beschaeftigt = false;
 
@@ -1103,7 +1103,7 @@ void TestView::pauseHaeltFensterWachOhneRechenzeit()
     QTimer::singleShot(200, [&] { warBeschaeftigt = z.Beschaeftigt; });
     const double cpuVorher = cpuSekunden();
     uhr.restart();
-    hf.Delay(1000);
+    uebungssteuerung().Delay(1000);
     const qint64 dauer = uhr.elapsed();
     const double cpu = cpuSekunden() - cpuVorher;
     qInfo("Delay(1000): %lld ms, CPU %.1f ms = %.2f %% of one core", dauer, cpu * 1000, cpu * 100000 / dauer);
@@ -1116,34 +1116,34 @@ void TestView::pauseHaeltFensterWachOhneRechenzeit()
 
 void TestView::uhrUndTrefferanzeige()
 {
-    Uebungszustand z;
-    THauptfenster hf(z);
+    THauptfenster &hf = aufgebaut();
+    Uebungszustand &z = m_programm->zustand();
     // German date and time whatever the locale, no time zone.
     QCOMPARE(datumUndUhrzeit(QDateTime(QDate(2026, 12, 2), QTime(8, 5, 3))), QStringLiteral("02.12.2026  08:05:03"));
-    hf.Timer1Timer();
+    uebungssteuerung().Timer1Timer();
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}  \\d\\d:\\d\\d:\\d\\d$"))
-                .match(hf.statusPanel1()->text())
+                .match(hf.statusleiste().StatusPanel1->text())
                 .hasMatch());
 
     // Hatching can be chosen only while the sector kind runs with help. (Qt keeps a hidden
     // item disabled whatever it is told, so look at it shown.)
-    hf.mengeSchraffieren()->setVisible(true);
+    hf.aktionen().Menge_schraffieren->setVisible(true);
     const struct { Spielart art; bool hilfe; bool frei; } faelle[] = {{Spielart::Punkt_suchen_Sektor, true, true},
                                                           {Spielart::Punkt_suchen_Sektor, false, false},
                                                           {Spielart::Punkt_suchen_Winkel, true, false}};
     for (const auto &f : faelle) {
         z.Spielart = f.art;
         z.Hilfe_an = f.hilfe;
-        hf.Timer1Timer();
-        QCOMPARE(hf.mengeSchraffieren()->isEnabled(), f.frei);
+        uebungssteuerung().Timer1Timer();
+        QCOMPARE(hf.aktionen().Menge_schraffieren->isEnabled(), f.frei);
     }
 
     z.Treffer = 3;
-    hf.panel3()->setText(QStringLiteral("Richtig"));
-    hf.timer2()->start();
-    hf.Timer2Timer();
-    QCOMPARE(hf.panel3()->text(), QStringLiteral("3 Treffer"));
-    QVERIFY(!hf.timer2()->isActive());
+    hf.seitenleiste().Panel3->setText(QStringLiteral("Richtig"));
+    uebungssteuerung().timer2()->start();
+    uebungssteuerung().Timer2Timer();
+    QCOMPARE(hf.seitenleiste().Panel3->text(), QStringLiteral("3 Treffer"));
+    QVERIFY(!uebungssteuerung().timer2()->isActive());
 }
 
 int main(int argc, char *argv[])

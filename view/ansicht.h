@@ -60,7 +60,7 @@ struct Gitterpunkt
     bool operator==(const Gitterpunkt &o) const { return x == o.x && y == o.y; }
 };
 
-/// A view in grid units, in the order `THauptfenster::Zoomen` takes it.
+/// A view in grid units, in the order `TAnsichtssteuerung::Zoomen` takes it.
 struct Zoomansicht
 {
     int32_t xBegin = 0, yBegin = 0, xEnde = 0, yEnde = 0;

@@ -16,7 +16,7 @@ struct Einstellungswerte;
 struct Highscorezustand;
 
 /// "Einstellungen": the teacher's settings. `FormCreate` reads them from the store into the
-/// settings in force and tells the main window, which then starts a run of the default kind.
+/// settings in force and tells the controllers, which then start a run of the default kind.
 class TEinstellungen : public QDialog
 {
     Q_OBJECT

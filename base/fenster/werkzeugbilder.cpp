@@ -1,4 +1,4 @@
-#include "app/werkzeugbilder.h"
+#include "base/fenster/werkzeugbilder.h"
 
 #include <QIconEngine>
 #include <QPainter>

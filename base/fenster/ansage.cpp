@@ -1,4 +1,4 @@
-#include "app/ansage.h"
+#include "base/fenster/ansage.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

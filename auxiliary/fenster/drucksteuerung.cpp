@@ -1,13 +1,15 @@
-// "Drucken" and "Druckvorschau" of the main window: the picture of the drawing area, drawn anew
-// for the page at the printer's resolution (not the screen's pixels stretched), as large as
-// the page allows and centred, on one page.
-#include "app/hauptfenster.h"
+// "Drucken" and "Druckvorschau".
+#include "auxiliary/fenster/drucksteuerung.h"
+
 #include "auxiliary/druckgeometrie.h"
 #include "auxiliary/fenster/drucken.h"
 #include "base/fenster/meldung.h"
-#include "view/koordinatensystem.h"
+#include "base/fenster/aktionen.h"
+#include "view/fenster/tafel.h"
 #include "view/massstab.h"
+#include "view/tafelzustand.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -27,42 +29,29 @@ constexpr double Hoechste_Druckaufloesung = 300.0;
 
 } // namespace
 
-QImage THauptfenster::Anzeigebild_zeichnen(double dichte)
+TDrucksteuerung::TDrucksteuerung(TTafel &tafel, const TAktionen &aktionen, QWidget *besitzer, QObject *parent)
+    : QObject(parent), m_tafel(tafel), m_besitzer(besitzer)
 {
-    // The same procedures as a repaint, on pictures of the requested density; the window's
-    // own pictures are put back untouched.
-    const QSize logisch = logischeGroesse(m_z.Anzeigebild);
-    // Help lines let events run; a repaint meanwhile must not take the page's picture for a
-    // screen of another ratio and rebuild it.
-    m_druckbildInArbeit = true;
-    QImage anzeigebild = std::exchange(m_z.Anzeigebild, tafelbildAnlegen(logisch, dichte));
-    QImage koordinatenbild = std::exchange(m_z.Koordinatenbild, tafelbildAnlegen(logisch, dichte));
-    m_z.Koordinatenbild.fill(m_z.Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(m_z.Koordinatenbild, m_z, m_z, logisch.height(), m_massstab);
-    anzeigebildZusammensetzen(m_z.Anzeigebild, m_z.Koordinatenbild, m_z, m_z, m_massstab);
-    Hilfslinien_zeichnen();
-    QImage ergebnis = std::exchange(m_z.Anzeigebild, std::move(anzeigebild));
-    m_z.Koordinatenbild = std::move(koordinatenbild);
-    m_druckbildInArbeit = false;
-    return ergebnis;
+    connect(aktionen.Bildschirm_ausdrucken, &QAction::triggered, this, &TDrucksteuerung::Bildschirm_ausdruckenClick);
+    connect(aktionen.Druckvorschau, &QAction::triggered, this, &TDrucksteuerung::DruckvorschauClick);
 }
 
-void THauptfenster::druckerVorbereiten(QPrinter &drucker) const
+void TDrucksteuerung::druckerVorbereiten(QPrinter &drucker) const
 {
-    const QSize bild = logischeGroesse(m_z.Anzeigebild);
+    const QSize bild = logischeGroesse(m_tafel.bilder().Anzeigebild);
     // A wide picture fills a landscape page far better than an upright one.
     drucker.setPageOrientation(bild.width() > bild.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     drucker.setDocName(druckauftragstitel(QDate::currentDate()));
 }
 
-bool THauptfenster::seiteDrucken(QPrinter &drucker)
+bool TDrucksteuerung::seiteDrucken(QPrinter &drucker)
 {
     QPainter leinwand;
     if (!leinwand.begin(&drucker)) {
-        druckfehler(this, QStringLiteral("Der Druck konnte nicht begonnen werden."));
+        druckfehler(m_besitzer, QStringLiteral("Der Druck konnte nicht begonnen werden."));
         return false;
     }
-    const QSize bild = logischeGroesse(m_z.Anzeigebild);
+    const QSize bild = logischeGroesse(m_tafel.bilder().Anzeigebild);
     const int seitenBreite = drucker.width();
     const int seitenHoehe = drucker.height();
     const double faktor = druckfaktor(bild.width(), bild.height(), seitenBreite, seitenHoehe);
@@ -70,43 +59,43 @@ bool THauptfenster::seiteDrucken(QPrinter &drucker)
     // Printer pixels per picture pixel, no finer than 300 dots per inch.
     const double aufloesung = std::max(1, drucker.resolution());
     const double dichte = std::max(1.0, faktor * std::min(1.0, Hoechste_Druckaufloesung / aufloesung));
-    const QImage seite = Anzeigebild_zeichnen(dichte);
+    const QImage seite = m_tafel.Anzeigebild_zeichnen(dichte);
     // Lossless: the few colours of the picture stay exactly those colours on paper.
     leinwand.setRenderHint(QPainter::LosslessImageRendering);
     leinwand.setRenderHint(QPainter::SmoothPixmapTransform, false);
     leinwand.setCompositionMode(QPainter::CompositionMode_Source);
     leinwand.drawImage(QRectF(ziel.alsQRect()), seite, QRectF(seite.rect()));
     if (!leinwand.end() || drucker.printerState() == QPrinter::Error) {
-        druckfehler(this, QStringLiteral("Beim Drucken ist ein Fehler aufgetreten."));
+        druckfehler(m_besitzer, QStringLiteral("Beim Drucken ist ein Fehler aufgetreten."));
         return false;
     }
     return true;
 }
 
-void THauptfenster::Bildschirm_ausdruckenClick()
+void TDrucksteuerung::Bildschirm_ausdruckenClick()
 {
-    if (m_z.Anzeigebild.isNull()) {
-        druckfehler(this, QStringLiteral("Es gibt noch kein Bild zum Drucken."));
+    if (m_tafel.bilder().Anzeigebild.isNull()) {
+        druckfehler(m_besitzer, QStringLiteral("Es gibt noch kein Bild zum Drucken."));
         return;
     }
     // Drawn straight for the printer: no bitmap file travels through the temporary folder.
     QPrinter drucker(QPrinter::HighResolution);
     druckerVorbereiten(drucker);
-    if (!druckdialogZeigen(drucker, this))
+    if (!druckdialogZeigen(drucker, m_besitzer))
         return;
     QCoreApplication::processEvents();
     seiteDrucken(drucker);
 }
 
-void THauptfenster::DruckvorschauClick()
+void TDrucksteuerung::DruckvorschauClick()
 {
-    if (m_z.Anzeigebild.isNull()) {
-        druckfehler(this, QStringLiteral("Es gibt noch kein Bild zum Drucken."));
+    if (m_tafel.bilder().Anzeigebild.isNull()) {
+        druckfehler(m_besitzer, QStringLiteral("Es gibt noch kein Bild zum Drucken."));
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
     druckerVorbereiten(drucker);
-    QPrintPreviewDialog vorschau(&drucker, this);
+    QPrintPreviewDialog vorschau(&drucker, m_besitzer);
     vorschau.setWindowTitle(QStringLiteral("Druckvorschau"));
     connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *d) { seiteDrucken(*d); });
     vorschau.exec();
