@@ -5,6 +5,8 @@
    unit depends on every unit whose header it includes. Any cycle is listed.
 2. No file outside app/ (tests/ and bench/ drive the whole program and may) includes a header
    of app/.
+3. No cycle between folders either (a subsystem and its fenster/ counted apart), so the layers
+   keep pointing one way: app/ on top, the controllers and dialogs, the core, base/.
 
 Run from the repository's root: scripts/abhaengigkeiten_pruefen.py; exit status 1 on a finding.
 """
@@ -18,6 +20,43 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 def einheit(pfad):
     return os.path.splitext(pfad)[0]
+
+
+def ordnerVon(pfad):
+    teile = pfad.split("/")
+    return teile[0] + ("/fenster" if "fenster" in teile[1:-1] else "")
+
+
+def zyklen(kanten, knoten):
+    """Strongly connected components of more than one node (Tarjan)."""
+    index, tief, stapel, aufStapel, komponenten = {}, {}, [], set(), []
+
+    def besuchen(v):
+        index[v] = tief[v] = len(index)
+        stapel.append(v)
+        aufStapel.add(v)
+        for w in sorted(kanten.get(v, ())):
+            if w not in index:
+                besuchen(w)
+                tief[v] = min(tief[v], tief[w])
+            elif w in aufStapel:
+                tief[v] = min(tief[v], index[w])
+        if tief[v] == index[v]:
+            komponente = []
+            while True:
+                w = stapel.pop()
+                aufStapel.discard(w)
+                komponente.append(w)
+                if w == v:
+                    break
+            if len(komponente) > 1:
+                komponenten.append(sorted(komponente))
+
+    sys.setrecursionlimit(10000)
+    for v in sorted(knoten):
+        if v not in index:
+            besuchen(v)
+    return komponenten
 
 
 def main():
@@ -39,41 +78,23 @@ def main():
             if einheit(ziel) != einheit(datei):
                 kanten.setdefault(einheit(datei), set()).add(einheit(ziel))
 
-    # Strongly connected components (Tarjan): every component of more than one unit is a cycle.
-    index, tief, stapel, aufStapel, komponenten = {}, {}, [], set(), []
-
-    def besuchen(v):
-        index[v] = tief[v] = len(index)
-        stapel.append(v)
-        aufStapel.add(v)
-        for w in kanten.get(v, ()):
-            if w not in index:
-                besuchen(w)
-                tief[v] = min(tief[v], tief[w])
-            elif w in aufStapel:
-                tief[v] = min(tief[v], index[w])
-        if tief[v] == index[v]:
-            komponente = []
-            while True:
-                w = stapel.pop()
-                aufStapel.discard(w)
-                komponente.append(w)
-                if w == v:
-                    break
-            if len(komponente) > 1:
-                komponenten.append(sorted(komponente))
-
-    sys.setrecursionlimit(10000)
-    for v in sorted({einheit(d) for d in dateien}):
-        if v not in index:
-            besuchen(v)
+    komponenten = zyklen(kanten, {einheit(d) for d in dateien})
+    ordnerkanten = {}
+    for v, ziele in kanten.items():
+        for w in ziele:
+            if ordnerVon(v) != ordnerVon(w):
+                ordnerkanten.setdefault(ordnerVon(v), set()).add(ordnerVon(w))
+    ordnerzyklen = zyklen(ordnerkanten, {ordnerVon(d) for d in dateien})
+    for k in ordnerzyklen:
+        fehler.append("Ordnerzyklus: " + " <-> ".join(k))
     for k in komponenten:
         fehler.append("Zyklus: " + " <-> ".join(k))
     for f in fehler:
         print(f)
     einheiten = len({einheit(d) for d in dateien})
     print(f"{einheiten} Einheiten, {sum(len(z) for z in kanten.values())} Abhängigkeiten, "
-          f"{len(komponenten)} Zyklen, {len(fehler) - len(komponenten)} Einbindungen von app/ außerhalb")
+          f"{len(komponenten)} Zyklen, {len(ordnerzyklen)} Ordnerzyklen, "
+          f"{len(fehler) - len(komponenten) - len(ordnerzyklen)} Einbindungen von app/ außerhalb")
     return 1 if fehler else 0
 
 
