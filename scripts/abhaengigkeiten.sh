@@ -5,8 +5,9 @@ set -euo pipefail
 pakete=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-dejavu-core libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
     # The print test renders the PDF back to a picture; the package tests build a .deb
-    # (dpkg-shlibdeps, file) and validate its desktop entry and metainfo.
-    pakete+=(poppler-utils dpkg-dev file desktop-file-utils appstream)
+    # (dpkg-shlibdeps, file) and validate its desktop entry and metainfo; the include check
+    # is a Python script.
+    pakete+=(poppler-utils dpkg-dev file desktop-file-utils appstream python3-minimal)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do
