@@ -6,7 +6,9 @@
 #include "base/fenster/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "base/fenster/meldung.h"
+#include "exercise/hinweistexte.h"
 #include "score/fenster/highscoretabelle.h"
+#include "view/fenster/bereich_waehlen.h"
 #include "testhilfe.h"
 
 #include <QAccessible>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -90,6 +93,8 @@ private slots:
     void jederMenuepunktHatEineEigeneZugriffstaste();
     void ruhmeshalleUndInfoOeffnenMitAltTaste();
     void tabulatorErreichtJedesBedienelement();
+    void neuerBereichStartetLaufUndLaufZeigtGanzenBereich_data();
+    void neuerBereichStartetLaufUndLaufZeigtGanzenBereich();
 
 };
 
@@ -612,6 +617,48 @@ void TestApp::tabulatorErreichtJedesBedienelement()
     }
     QCOMPARE(folge.join(QLatin1Char(' ')),
              QStringLiteral("Y_Koordinate 15 13 1 2 3 4 5 11 12 10 8 9 6 7 Anzeige x_Koordinate"));
+}
+
+void TestApp::neuerBereichStartetLaufUndLaufZeigtGanzenBereich_data()
+{
+    QTest::addColumn<bool>("benutzerdefiniert");
+    QTest::addColumn<QList<int>>("bereich"); // xB, xE, yB, yE
+    QTest::newRow("Standardbereich") << false << QList<int>{-9, 9, -9, 9};
+    QTest::newRow("Benutzerdefiniert") << true << QList<int>{-20, 5, 7, 8};
+}
+
+// The view and the exercises cooperate only through the program's connections: a new range,
+// standard or custom, starts a run on it, and a new run shows its whole range again.
+void TestApp::neuerBereichStartetLaufUndLaufZeigtGanzenBereich()
+{
+    QFETCH(bool, benutzerdefiniert);
+    QFETCH(QList<int>, bereich);
+    THauptfenster &hf = gestartet();
+    Uebungszustand &z = m_programm->zustand();
+    z.Versuche = 3;
+    z.Spiel_aktiv = false;
+    if (benutzerdefiniert) {
+        hf.aktionen().Bereich_x_x->trigger();
+        TBereich_waehlen *dialog = m_programm->bereichWaehlen();
+        QVERIFY(dialog->isVisible());
+        dialog->SpinEdit_X_Begin->setValue(bereich[0]);
+        dialog->SpinEdit_X_Ende->setValue(bereich[1]);
+        dialog->SpinEdit_Y_Begin->setValue(bereich[2]);
+        dialog->SpinEdit_Y_Ende->setValue(bereich[3]);
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    } else {
+        hf.aktionen().Bereich[3]->trigger();
+    }
+    QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), bereich);
+    QVERIFY(z.Spiel_aktiv);
+    QCOMPARE(int(z.Versuche), 0);
+    QVERIFY(z.imBereich(z.Ziel_X, z.Ziel_Y));
+    QCOMPARE(hf.seitenleiste().Punkt->text(), punkttext(z.Ziel_X, z.Ziel_Y));
+
+    ansichtssteuerung().Zoomen(bereich[0], bereich[2], bereich[0] + 1, bereich[2] + 1);
+    QCOMPARE(z.Ansicht_X_Ende, bereich[0] + 1);
+    hf.aktionen().Neu->trigger();
+    QCOMPARE((QList<int>{z.Ansicht_X_Begin, z.Ansicht_X_Ende, z.Ansicht_Y_Begin, z.Ansicht_Y_Ende}), bereich);
 }
 
 int main(int argc, char *argv[])
