@@ -5,6 +5,7 @@
 #include "base/fenster/meldung.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "auxiliary/fenster/drucksteuerung.h"
+#include "exercise/fenster/rueckblicksteuerung.h"
 #include "exercise/fenster/uebungssteuerung.h"
 #include "score/fenster/highscore.h"
 #include "score/fenster/highscoretabelle.h"
@@ -131,12 +132,18 @@ void TProgramm::fensterAufbauen()
     m_uebung = new TUebungssteuerung(hf->tafel(), hf->seitenleiste(), hf->statusleiste(), hf->aktionen(),
                                      *hf->ansage(), z, z, z, z, z, hf);
     m_drucken = new TDrucksteuerung(hf->tafel(), hf->aktionen(), hf, hf);
+    // After the exercise: it draws over the help lines and sees the board's keys first.
+    m_rueckblick = new TRueckblicksteuerung(hf->tafel(), *hf->ansage(), z, z, z, z, hf);
     // A new range starts a run; a run zooms to its whole range, and a press made by key on
     // the board is released there as well (closing a zoom rectangle).
     QObject::connect(m_ansicht, &TAnsichtssteuerung::neuerLaufGewuenscht, m_uebung, &TUebungssteuerung::NeuClick);
     QObject::connect(m_uebung, &TUebungssteuerung::zoomenGewuenscht, m_ansicht, &TAnsichtssteuerung::Zoomen);
     QObject::connect(m_uebung, &TUebungssteuerung::anzeigeLosgelassen, m_ansicht,
                      &TAnsichtssteuerung::AnzeigeMouseUp);
+    // The review goes with the next run; stepping through it moves the focus cross.
+    QObject::connect(m_uebung, &TUebungssteuerung::laufEingerichtet, m_rueckblick, &TRueckblicksteuerung::verbergen);
+    QObject::connect(m_rueckblick, &TRueckblicksteuerung::fokusGewuenscht, m_uebung,
+                     &TUebungssteuerung::fokuspunktSetzen);
 }
 
 void TProgramm::verbinden()
@@ -158,6 +165,8 @@ void TProgramm::verbinden()
     QObject::connect(m_uebung, &TUebungssteuerung::auswertungGewuenscht, m_highscoreDialog,
                      &THighscore::Highscore_auswerten);
     QObject::connect(m_highscoreDialog, &THighscore::laufBeendet, m_uebung, &TUebungssteuerung::laufAbschliessen);
+    // The review once the evaluation is over, before a new run that "Ja" may start.
+    QObject::connect(m_highscoreDialog, &THighscore::auswertungBeendet, m_rueckblick, &TRueckblicksteuerung::zeigen);
     QObject::connect(m_highscoreDialog, &THighscore::neuesSpielGewuenscht, m_uebung, &TUebungssteuerung::NeuClick);
     QObject::connect(m_einstellungen, &TEinstellungen::highscoresLoeschenGewuenscht, m_highscoreTabelle,
                      &THighscoreTabelle::clearhi);

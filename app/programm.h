@@ -12,6 +12,7 @@ class THauptfenster;
 class TAboutBox;
 class TAnsichtssteuerung;
 class TDrucksteuerung;
+class TRueckblicksteuerung;
 class TUebungssteuerung;
 class TBereich_waehlen;
 class TEinstellungen;
@@ -49,6 +50,7 @@ public:
     TAnsichtssteuerung *ansichtssteuerung() const { return m_ansicht; }
     TUebungssteuerung *uebungssteuerung() const { return m_uebung; }
     TDrucksteuerung *drucksteuerung() const { return m_drucken; }
+    TRueckblicksteuerung *rueckblicksteuerung() const { return m_rueckblick; }
 
     // The dialogs; null until start-up has created them. The rarely used ones (custom
     // range, password prompt and change) are created at their first use, which keeps
@@ -77,6 +79,7 @@ private:
     TAnsichtssteuerung *m_ansicht = nullptr;
     TUebungssteuerung *m_uebung = nullptr;
     TDrucksteuerung *m_drucken = nullptr;
+    TRueckblicksteuerung *m_rueckblick = nullptr;
     TBereich_waehlen *m_bereichWaehlen = nullptr;
     TEinstellungen *m_einstellungen = nullptr;
     THighscore *m_highscoreDialog = nullptr;

@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "exercise/fenster/uebungssteuerung.h"
 #include "exercise/eingabe.h"
+#include "exercise/fenster/rueckblicksteuerung.h"
 #include "exercise/hilfslinien.h"
 #include "exercise/hinweistexte.h"
 #include "exercise/lauf.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -170,10 +172,19 @@ private slots:
     void zoomenMitTasten();
     void werkzeugknopfUeberZugangsaktionStartetSpielart();
 
+    // ---- the review after a run, in the window ----
+    void rueckblickNachPunktAnklicken();
+    void rueckblickNachSuchspielOhneWertung();
+
 private:
     THauptfenster &hf() { return m_programm->hauptfenster(); }
     TUebungssteuerung &uebung() { return *m_programm->uebungssteuerung(); }
     TAnsichtssteuerung &ansicht() { return *m_programm->ansichtssteuerung(); }
+    TRueckblicksteuerung &rueckblick() { return *m_programm->rueckblicksteuerung(); }
+    QString beschreibungDerTafel()
+    {
+        return QAccessible::queryAccessibleInterface(hf().anzeige())->text(QAccessible::Description);
+    }
     Uebungszustand &z() { return m_programm->zustand(); }
     /// Clicks grid point (x, y) in the drawing area.
     void klicken(int x, int y, Qt::MouseButton knopf = Qt::LeftButton)
@@ -1043,10 +1054,10 @@ void TestExercise::einrichtungJeSpielart()
     QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("0 Treffer"));
     QCOMPARE(hf().seitenleiste().x_Koordinate->isVisible(), felder);
     QCOMPARE(hf().seitenleiste().Y_Koordinate->isVisible(), felder);
-    // Only kind 2 enables them again; the search kinds keep them disabled.
+    // Every kind that shows them enables them again: typed guesses count in the search kinds.
     if (felder) {
-        QCOMPARE(hf().seitenleiste().x_Koordinate->isEnabled(), art == 2);
-        QCOMPARE(hf().seitenleiste().Y_Koordinate->isEnabled(), art == 2);
+        QVERIFY(hf().seitenleiste().x_Koordinate->isEnabled());
+        QVERIFY(hf().seitenleiste().Y_Koordinate->isEnabled());
     }
     QCOMPARE(int(hf().anzeige()->cursor().shape()), zeiger);
     QCOMPARE(z().Spiel_aktiv, art != 2);
@@ -1607,6 +1618,7 @@ void TestExercise::spielart1GanzMitDerTastatur()
 void TestExercise::suchspielMitTastenGefundenUndAngesagt()
 {
     fensterAktiv();
+    QTest::qWait(100); // what the last test's run left to say has gone out
     Ansagenprotokoll protokoll(hf().ansage());
     QStringList &ansagen = protokoll.ansagen;
     hf().aktionen().Punkt_suchen_Sektor_Menue->trigger();
@@ -1632,7 +1644,10 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
     taste(Qt::Key_Return); // found
     QCOMPARE(auswertungen(), 1);
     QCOMPARE(hf().seitenleiste().Panel3->text(), QStringLiteral("Richtig"));
-    QTRY_COMPARE(ansagen.last(), QStringLiteral("Richtig"));
+    // The verdict, then the review's summary of the run.
+    QTRY_VERIFY(ansagen.last().startsWith(QStringLiteral("Richtig")));
+    QVERIFY2(ansagen.join(QLatin1Char('|')).contains(QStringLiteral("Gefunden nach 2 Versuchen")),
+             qPrintable(ansagen.join(QLatin1Char('|'))));
     QCOMPARE(uebung().rueckmeldung(), Rueckmeldung::Keine); // the tick went with the evaluation
 
     // The log field has its name. The clock has a fixed one, so a new time sends no name
@@ -1717,6 +1732,114 @@ void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()
     aktionen(8)->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_VERIFY(!hf().aktionen().Ausschnittzoomen1->isChecked());
     QCOMPARE(hf().anzeige()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// ---- the review after a run, in the window ----------------------------------------------
+
+// Kind 1 with a miss and a hit: after the score message the summary is on the board, is the
+// board's description and is said once; it stays through a repaint and a zoom, Page Down
+// steps to the first try, and the next run takes it away.
+void TestExercise::rueckblickNachPunktAnklicken()
+{
+    fensterAktiv();
+    z().MaxVersuche = 2;
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
+    QVERIFY(!rueckblick().gezeigt());
+    Ansagenprotokoll protokoll(hf().ansage());
+    zielSetzen(3, 4);
+    klicken(5, 5);
+    QVERIFY(!rueckblick().gezeigt());
+    klicken(3, 4); // the second try ends the run
+    QCOMPARE(auswertungen(), 1);
+    const QString meldung = m_meldungen->texte().last();
+    const int punkte = meldung.section(QLatin1Char(' '), 5, 5).toInt();
+    QVERIFY2(meldung.startsWith(QStringLiteral("Hezlichen Glückwunsch !! Sie haben %1 Punkte!").arg(punkte)),
+             qPrintable(meldung));
+    const QString erwartet =
+        QStringLiteral("Ergebnis: 1 von 2 richtig \u00B7 %1 s \u00B7 %2 Punkte").arg(z().Laufzeit_s).arg(punkte);
+    QVERIFY(rueckblick().gezeigt());
+    QCOMPARE(beschreibungDerTafel(), erwartet);
+    QTRY_VERIFY(!protokoll.ansagen.isEmpty() && protokoll.ansagen.last().endsWith(QStringLiteral("nächste Runde")));
+    QCOMPARE(protokoll.ansagen.filter(erwartet).size(), 1);
+    QVERIFY(protokoll.ansagen.last().endsWith(erwartet + QStringLiteral(". Neu (Strg+N): nächste Runde")));
+
+    // Drawn into the picture, where every repaint and a zoom keep it.
+    auto bedeckt = [this]() {
+        const QRect kasten = rueckblick().zusammenfassungsfeld();
+        return kasten.isValid()
+               && z().Anzeigebild.copy(kasten) != z().Koordinatenbild.copy(kasten);
+    };
+    QVERIFY(bedeckt());
+    hf().tafel().AnzeigePaint();
+    ansicht().Zoomen(0, 0, 6, 6);
+    QVERIFY(rueckblick().gezeigt());
+    QVERIFY(bedeckt());
+    ansicht().Zoomen(0, 0, 9, 9);
+
+    // Page Down: the first try, the focus cross on its answer.
+    hf().anzeige()->setFocus();
+    taste(Qt::Key_PageDown);
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(5, 5));
+    QTRY_COMPARE(protokoll.ansagen.last(), QStringLiteral("Versuch 1 von 2: geklickt ( 5 / 5 ), gesucht ( 3 / 4 ), falsch"));
+    taste(Qt::Key_PageDown);
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(3, 4));
+    taste(Qt::Key_PageUp);
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(5, 5));
+
+    // "Neu": a new run, without the review; Page Down moves the cross again.
+    hf().aktionen().Neu->trigger();
+    QVERIFY(!rueckblick().gezeigt());
+    QVERIFY(!beschreibungDerTafel().contains(QStringLiteral("Ergebnis")));
+    const QRect kasten = rueckblick().zusammenfassungsfeld();
+    QCOMPARE(z().Anzeigebild.copy(kasten), z().Koordinatenbild.copy(kasten));
+    const QPoint vorher = uebung().Fokuspunkt();
+    taste(Qt::Key_PageDown);
+    QCOMPARE(uebung().Fokuspunkt(), fokusVerschoben(z(), vorher, 0, -5));
+}
+
+// Kind 4, not found, one guess typed: the fields work after an evaluated run, the hidden
+// point is shown on the board and on the page, and a run whose highscore file could not be
+// read gets its review too, without points.
+void TestExercise::rueckblickNachSuchspielOhneWertung()
+{
+    fensterAktiv();
+    z().MaxVersuche = 2;
+    hf().aktionen().Punkt_suchen_Entfernung_Menue->trigger();
+    // The last test's run ended with an evaluation, which disabled the fields.
+    QVERIFY(hf().seitenleiste().x_Koordinate->isEnabled());
+    QVERIFY(hf().seitenleiste().Y_Koordinate->isEnabled());
+    zielSetzen(7, 2);
+    QVERIFY(QFile::remove(m_ordner->datei(QStringLiteral("highscore.dat"))));
+    auto wiederherstellen = qScopeGuard([this]() { unschlagbareHighscores(); });
+    hf().seitenleiste().x_Koordinate->clear();
+    hf().seitenleiste().Y_Koordinate->clear();
+    tippen(hf().seitenleiste().x_Koordinate, QStringLiteral("1"));
+    QTest::keyClick(hf().seitenleiste().x_Koordinate, Qt::Key_Return);
+    tippen(hf().seitenleiste().Y_Koordinate, QStringLiteral("1"));
+    QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
+    QCOMPARE(int(z().Versuche), 1);
+    klicken(3, 8); // the last try: the file is found unusable and renewed
+    QVERIFY(m_meldungen->texte().contains(QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!")));
+    QCOMPARE(auswertungen(), 0);
+    QVERIFY(rueckblick().gezeigt());
+    QCOMPARE(beschreibungDerTafel(), QStringLiteral("Nicht gefunden. Der Punkt lag bei ( 7 / 2 )"));
+    QCOMPARE(versuchsansage(rueckblick().rueckblick(), 0),
+             QStringLiteral("Versuch 1 von 2: eingegeben ( 1 / 1 ), gesucht ( 7 / 2 ), falsch"));
+
+    // The hidden point, which this kind does not reveal itself, is marked on the board and
+    // on the printed page.
+    const Punktinfo ziel = z().Punkte(7, 2);
+    const QPoint pixel(ziel.Pixel_X, ziel.Pixel_Y);
+    QVERIFY(!z().Punkte(7, 2).Markiert);
+    QVERIFY(z().Anzeigebild.pixel(pixel) != z().Koordinatenbild.pixel(pixel));
+    const QImage seite = hf().tafel().Anzeigebild_zeichnen(3.0);
+    QVERIFY(seite.pixel(pixel * 3 + QPoint(1, 1)) != z().Hintergrundfarbe.aufloesen().rgb());
+    const QRect kasten = rueckblick().zusammenfassungsfeld();
+    QVERIFY(seite.copy(QRect(kasten.topLeft() * 3, kasten.size() * 3)) != z().Koordinatenbild.copy(kasten).scaled(kasten.size() * 3));
+
+    // A range command is a new run as well.
+    hf().aktionen().Bereich[1]->trigger();
+    QVERIFY(!rueckblick().gezeigt());
 }
 
 QTEST_MAIN(TestExercise)

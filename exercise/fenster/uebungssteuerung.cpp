@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -209,6 +210,7 @@ void TUebungssteuerung::textfeldZeileErsetzen(int index, const QString &zeile)
 void TUebungssteuerung::Spiel_initalisieren(Spielart Art)
 {
     ++m_laufnummer;
+    emit laufEingerichtet();
     rueckmeldungLoeschen();
 
     // The first run after start-up finds no range yet.
@@ -278,10 +280,12 @@ void TUebungssteuerung::Spiel_initalisieren(Spielart Art)
                                                                     : m_aktionen.Punkt_suchen_Sektor_Menue;
         menue->setChecked(true);
         zeiger(Qt::ArrowCursor);
-        // Shown, but their enabled state stays: after an evaluated run they wait for a run
-        // of "Koordinaten eingeben" to enable them again.
+        // Enabled as well: the end of the last run disabled them, and typed guesses count in
+        // these kinds too.
         m_seite.x_Koordinate->show();
         m_seite.Y_Koordinate->show();
+        m_seite.x_Koordinate->setEnabled(true);
+        m_seite.Y_Koordinate->setEnabled(true);
         m_seite.TextTitel->setText(texte.textTitel);
         textfeldSetzen(texte.zeilen);
         m_lauf.Spielart = art;
@@ -432,7 +436,7 @@ void TUebungssteuerung::AnzeigeMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
 void TUebungssteuerung::antwortAnklicken(int x, int y)
 {
     const Farbe &farbe = m_werte.Markierungsfarbe;
-    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche);
+    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche, m_antwortweg);
     if (urteil.treffer) {
         urteilZeigen(true);
         rueckmeldungZeigen(Rueckmeldung::Haken, x, y, 500);
@@ -497,7 +501,7 @@ void TUebungssteuerung::versteckterPunktGefunden()
 
 std::optional<Urteil> TUebungssteuerung::suchversuch(int x, int y)
 {
-    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche);
+    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche, m_antwortweg);
     if (urteil.treffer) {
         versteckterPunktGefunden();
         return std::nullopt;
@@ -620,14 +624,22 @@ void TUebungssteuerung::Y_KoordinateKeyPress(QChar Key)
     if (m_aktionen.Ausschnittzoomen1->isChecked())
         return;
     const Punktinfo &p = m_ansicht.Punkte(x, y);
-    AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+    antwortAlsKlick(Antwortweg::Eingegeben, Qt::NoModifier, p.Pixel_X, p.Pixel_Y);
+}
+
+void TUebungssteuerung::antwortAlsKlick(Antwortweg weg, Qt::KeyboardModifiers shift, int X, int Y)
+{
+    // Kept for the review; a press refused meanwhile records nothing.
+    const Antwortweg vorher = std::exchange(m_antwortweg, weg);
+    AnzeigeMouseDown(Qt::LeftButton, shift, X, Y);
+    m_antwortweg = vorher;
 }
 
 void TUebungssteuerung::antwortEingegeben()
 {
     const int x = feldwert(m_seite.x_Koordinate->text(), 0);
     const int y = feldwert(m_seite.Y_Koordinate->text(), 0);
-    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche);
+    const Urteil urteil = m_lauf.antworten(x, y, m_werte.MaxVersuche, Antwortweg::Eingegeben);
     if (urteil.treffer) {
         // The repaint comes before the flag goes, so the found point stays marked until the
         // next repaint: through the evaluation after the last answer.

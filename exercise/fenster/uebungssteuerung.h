@@ -53,6 +53,8 @@ public:
     QTimer *timer2() const { return Timer2; }
 
 signals:
+    /// A new run is being set up (a kind, "Neu", a range): what showed the last one goes.
+    void laufEingerichtet();
     /// A run of kind `art` has ended and wants its evaluation.
     void auswertungGewuenscht(Spielart art);
     /// The view shall become vxBegin..vxEnde × vyBegin..vyEnde (grid units).
@@ -146,6 +148,8 @@ private:
     void antwortEntfernung(int x, int y);
     void antwortSektor(int x, int y);
     void antwortEingegeben();
+    /// A press at pixel (X, Y) that was given as `weg` (typed or by keys), judged as a click.
+    void antwortAlsKlick(Antwortweg weg, Qt::KeyboardModifiers shift, int X, int Y);
     /// "Richtig" or "Falsch" in `Panel3`, also said to a screen reader.
     void urteilZeigen(bool richtig);
     /// Shows a tick or cross at grid point (x, y) for `ms` milliseconds (-1: until cleared).
@@ -172,4 +176,5 @@ private:
     QTimer *m_rueckmeldungsUhr = nullptr;
     QPoint m_fokus;           ///< grid point under the focus cross
     quint64 m_laufnummer = 0; ///< counts run set-ups, so a pause can tell its run was replaced
+    Antwortweg m_antwortweg = Antwortweg::Geklickt; ///< how the answer being judged was given
 };

@@ -112,7 +112,7 @@ bool TUebungssteuerung::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
         const QPoint punkt = Fokuspunkt();
         const Punktinfo p = m_ansicht.Punkte(punkt.x(), punkt.y());
         const Qt::KeyboardModifiers umschalt = Shift & Qt::ShiftModifier;
-        AnzeigeMouseDown(Qt::LeftButton, umschalt, p.Pixel_X, p.Pixel_Y);
+        antwortAlsKlick(Antwortweg::Tastatur, umschalt, p.Pixel_X, p.Pixel_Y);
         emit anzeigeLosgelassen(Qt::LeftButton, umschalt, p.Pixel_X, p.Pixel_Y);
         return true;
     }

@@ -20,6 +20,9 @@ public:
     /// What a screen reader is told about the picture, asked for when it is read: the point
     /// under the focus cross and the task change at any time. Without it, nothing.
     void beschreibungSetzen(std::function<QString()> beschreibung);
+    /// The description set last (empty when none), so a part shown for a while can stand in
+    /// for it and hand back to it.
+    const std::function<QString()> &beschreibung() const { return m_beschreibung; }
     /// Tells a screen reader that the point under the focus cross has changed.
     void fokuspunktGeaendert();
 
