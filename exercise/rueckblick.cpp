@@ -214,15 +214,19 @@ QRect zusammenfassungsplatz(const QRect &flaeche, const QSize &groesse, const QL
     for (int y = oben; y <= unten; y += schritt)
         for (int x = links; x <= rechts; x += schritt)
             orte.append(QPoint(x, y));
+    // Fewest points covered first; among those, nearest an edge of the area, so the box keeps
+    // out of the middle of the board where it can.
     QRect bester;
-    int wenigste = -1;
+    int wenigste = -1, randnaechste = 0;
     for (const QPoint &ort : orte) {
         const QRect kasten(ort, groesse);
         const int n = bedeckt(kasten);
-        if (wenigste < 0 || n < wenigste) {
+        const int abstand = std::min(std::min(ort.x() - links, rechts - ort.x()), std::min(ort.y() - oben, unten - ort.y()));
+        if (wenigste < 0 || n < wenigste || (n == wenigste && abstand < randnaechste)) {
             bester = kasten;
             wenigste = n;
-            if (n == 0)
+            randnaechste = abstand;
+            if (n == 0 && abstand == 0)
                 break;
         }
     }
@@ -268,18 +272,19 @@ QRect rueckblickZeichnen(QPainter &maler, const Rueckblick &r, const Ansicht &an
             }
         }
         maler.restore();
-        // Each target once: a tick when it was hit, a cross when it never was.
+        // Each target once: a tick for its task solved, a cross for the task left unsolved. A
+        // miss keeps the task, so only the run's last one can be unsolved; where a target came
+        // up twice, that cross wins over the earlier tick.
         QList<QPoint> ziele;
         QList<bool> getroffen;
         for (const Versuchseintrag &v : r.Versuche) {
-            const qsizetype i = ziele.indexOf(v.ziel);
-            if (i < 0) {
+            if (!ziele.contains(v.ziel)) {
                 ziele.append(v.ziel);
-                getroffen.append(v.richtig);
-            } else if (v.richtig) {
-                getroffen[i] = true;
+                getroffen.append(true);
             }
         }
+        if (!r.Versuche.isEmpty() && !r.Versuche.last().richtig)
+            getroffen[ziele.indexOf(r.Versuche.last().ziel)] = false;
         for (qsizetype i = 0; i < ziele.size(); ++i) {
             if (!sicht.zeigt(ziele.at(i)))
                 continue;

@@ -56,14 +56,15 @@ double kontrastverhaeltnis(const QColor &a, const QColor &b);
 QColor abgehobeneFarbe(const QColor &wunsch, const QColor &hintergrund, double mindestens = 3.0);
 
 /// Where the summary box goes in a drawing area `flaeche` (logical pixels): a box of `groesse`
-/// that covers none of `meiden` (the pixel boxes of the run's points), preferring the corners (top right first); where no place is free, the one
+/// that covers none of `meiden` (the pixel boxes of the run's points) and lies as near an edge
+/// as it can, a corner (top right first) where one is free; where no place is free, the one
 /// covering fewest.
 QRect zusammenfassungsplatz(const QRect &flaeche, const QSize &groesse, const QList<QRect> &meiden);
 
-/// Draws the review over the board: kinds 1 and 2 a tick on every target hit and a cross on
-/// every one missed, with a thin line from each wrong answer to its target; the search kinds
-/// the guesses numbered in order and the hidden point in a marker of its own; and the
-/// summary box. Positions come from the pixel fields of `ansicht.Punkte` (points outside the
+/// Draws the review over the board: kinds 1 and 2 a tick on every task's target that was hit
+/// and a cross on the one left unsolved, with a thin line from each wrong answer to its
+/// target; the search kinds the guesses numbered in order and the hidden point in a marker of
+/// its own; and the summary box. Positions come from the pixel fields of `ansicht.Punkte` (points outside the
 /// view are left out, lines clipped to it); sizes grow with the board's scale `f`; every
 /// colour keeps a contrast of 3:1 to `hintergrund`. `flaeche` is the drawing area in logical
 /// pixels. Returns the summary box drawn.

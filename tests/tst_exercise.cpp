@@ -665,7 +665,8 @@ void TestExercise::rueckblickfarbenHebenSichDreiZuEinsAb()
 }
 
 // Targets in all four corners of the view: the summary box finds a place between them, and
-// each target carries its mark.
+// each target carries its mark. The last task, at a corner solved before, is left unsolved:
+// a cross there, no tick.
 void TestExercise::zusammenfassungUeberdecktKeinenPunktDesLaufs()
 {
     auto a = ansicht0bis9();
@@ -678,6 +679,17 @@ void TestExercise::zusammenfassungUeberdecktKeinenPunktDesLaufs()
         lauf.antworten(5, 5, 10); // a miss from the middle
         lauf.antworten(ziel.x(), ziel.y(), 10);
     }
+    lauf.Ziel_X = 0, lauf.Ziel_Y = 0;
+    lauf.antworten(5, 5, 10);
+    auto gruen = [](const QImage &bild, QPoint mitte, double f) {
+        int n = 0;
+        for (int y = mitte.y() - int(12 * f); y <= mitte.y() + int(12 * f); ++y)
+            for (int x = mitte.x() - int(12 * f); x <= mitte.x() + int(12 * f); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                n += c.green() > 100 && c.red() < 60 ? 1 : 0;
+            }
+        return n;
+    };
     for (const double f : {1.0, 1.6}) {
         QImage bild(int(447 * f), int(400 * f), QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -693,6 +705,8 @@ void TestExercise::zusammenfassungUeberdecktKeinenPunktDesLaufs()
             QVERIFY2(!kasten.intersects(punktfeld), qPrintable(QStringLiteral("(%1 / %2) covered").arg(p.x()).arg(p.y())));
             QVERIFY(gezeichnet(bild.copy(punktfeld)).isValid());
         }
+        QCOMPARE(gruen(bild, pixelVon(grosse, 0, 0), f), 0);
+        QVERIFY(gruen(bild, pixelVon(grosse, 9, 0), f) > 0);
     }
 }
 
