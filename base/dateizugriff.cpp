@@ -1,12 +1,18 @@
 #include "base/dateizugriff.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +93,7 @@ Sperrstand sperren(int fd, short art, const QDeadlineTimer &frist)
             return Sperrstand::Erhalten;
         if (frist.hasExpired())
             return Sperrstand::Besetzt;
-        QThread::msleep(ulong(std::clamp<qint64>(frist.remainingTime(), 1, pause)));
+        warten(int(std::clamp<qint64>(frist.remainingTime(), 1, pause)));
         pause = std::min(pause * 2, 50);
     }
 }
@@ -157,8 +163,10 @@ int zumLesenOeffnen(const QByteArray &name, Lesung &l)
     if (fd < 0) {
         const int fehler = errno;
         l.status = fehler == ENOENT ? Lesung::Fehlt : fehler == ELOOP ? Lesung::Verweis : Lesung::Fehler;
-        if (l.status == Lesung::Fehler)
+        if (l.status == Lesung::Fehler) {
             l.grund = qt_error_string(fehler);
+            l.fehlernummer = fehler;
+        }
     }
     return fd;
 }
@@ -190,10 +198,81 @@ struct Aenderungsdatei
 {
     QString pfad;
     QByteArray name;
+    /// The file as read; none when it is missing (under a lock file).
     Deskriptor fd;
+    /// Open for writing too, so it can be rewritten in place.
+    bool beschreibbar = false;
     /// Created empty by this change, only to hold the lock.
     bool angelegt = false;
+    /// Mode of what is written; 0: the old file's, or the folder's for a new one.
+    mode_t modus = 0;
 };
+
+Fehler oeffnungsfehler(int fehler, const QString &pfad)
+{
+    switch (fehler) {
+    case ELOOP: return fehlerFuer(Fehler::Verweis, pfad);
+    case EISDIR:
+    case ENXIO: return fehlerFuer(Fehler::KeineDatei, pfad);
+    case EACCES:
+    case EPERM:
+    case EROFS: return fehlerFuer(Fehler::KeinRecht, pfad);
+    case ENOENT:
+    case ENOTDIR: return fehlerFuer(Fehler::OrdnerFehlt, pfad);
+    default: return fehlerFuer(Fehler::Schreibfehler, pfad, qt_error_string(fehler));
+    }
+}
+
+/// Opens a file for a change under a lock file: for writing where allowed (so it can be
+/// rewritten in place), else for reading; a missing file stays missing.
+std::optional<Fehler> unterSperrdateiOeffnen(Aenderungsdatei &d)
+{
+    int fd = ::open(d.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    d.beschreibbar = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = ::open(d.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        if (fehler == ENOENT && QFileInfo(ordnerVon(d.pfad)).isDir())
+            return std::nullopt;
+        return oeffnungsfehler(fehler, d.pfad);
+    }
+    d.fd.zuruecksetzen(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        d.fd.zuruecksetzen();
+        return fehlerFuer(Fehler::KeineDatei, d.pfad);
+    }
+    return std::nullopt;
+}
+
+/// Opens (or creates) the lock file of a change and takes its lock.
+std::optional<Fehler> sperrdateiSperren(const QString &pfad, Deskriptor &sperre, const QDeadlineTimer &frist,
+                                        const QString &fuer)
+{
+    const QByteArray name = nativ(pfad);
+    int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // Only the writers may open it: nobody else can lock it and so hold them up.
+        const mode_t modus = neuerModus(ordnerVon(pfad)) & 0770;
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modus);
+        if (fd >= 0)
+            (void)::fchmod(fd, modus);
+    }
+    if (fd < 0) {
+        Fehler f = oeffnungsfehler(errno, pfad);
+        if (f.art == Fehler::KeinRecht)
+            f.pfad = fuer; // the user may not write what is to be saved
+        return f;
+    }
+    sperre.zuruecksetzen(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return fehlerFuer(Fehler::KeineDatei, pfad);
+    if (sperren(fd, F_WRLCK, frist) == Sperrstand::Besetzt)
+        return fehlerFuer(Fehler::Gesperrt, fuer);
+    return std::nullopt;
+}
 
 std::optional<Fehler> zumAendernOeffnen(Aenderungsdatei &d)
 {
@@ -202,6 +281,7 @@ std::optional<Fehler> zumAendernOeffnen(Aenderungsdatei &d)
         int fd = ::open(d.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0) {
             d.fd.zuruecksetzen(fd);
+            d.beschreibbar = true;
             struct stat st;
             if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
                 d.fd.zuruecksetzen();
@@ -225,6 +305,7 @@ std::optional<Fehler> zumAendernOeffnen(Aenderungsdatei &d)
         fd = ::open(d.name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
         if (fd >= 0) {
             d.fd.zuruecksetzen(fd);
+            d.beschreibbar = true;
             d.angelegt = true;
             // The umask may have taken away what the shared folder's members need.
             (void)::fchmod(fd, modus);
@@ -267,39 +348,79 @@ bool synchronisieren(int fd)
     return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
 }
 
+/// Removes this user's temporary files of `name` (its name, a dot and six letters or digits)
+/// that a killed save left behind: those older than an hour, so no running save loses its own.
+void veralteteEntfernen(const QByteArray &name)
+{
+    const int schnitt = int(name.lastIndexOf('/'));
+    const QByteArray ordner = schnitt > 0 ? name.left(schnitt) : QByteArray("/");
+    const QByteArray vorn = name.mid(schnitt + 1) + '.';
+    DIR *verzeichnis = ::opendir(ordner.constData());
+    if (!verzeichnis)
+        return;
+    const time_t grenze = ::time(nullptr) - 3600;
+    while (const dirent *e = ::readdir(verzeichnis)) {
+        const QByteArray n(e->d_name);
+        if (n.size() != vorn.size() + 6 || !n.startsWith(vorn))
+            continue;
+        const QByteArray rest = n.mid(vorn.size());
+        if (!std::all_of(rest.cbegin(), rest.cend(), [](char c) { return std::isalnum(uchar(c)); }))
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(verzeichnis), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid() && st.st_mtime < grenze)
+            ::unlinkat(::dirfd(verzeichnis), e->d_name, 0);
+    }
+    ::closedir(verzeichnis);
+}
+
+/// Rewrites the open file whole, in place, and syncs it. Fixed-size records stay whole records
+/// even if the write is torn.
+std::optional<Fehler> anOrtUndStelle(const Aenderungsdatei &d, const QByteArray &inhalt)
+{
+    if (!d.beschreibbar)
+        return fehlerFuer(Fehler::KeinRecht, d.pfad);
+    if (!allesSchreiben(d.fd.fd(), inhalt, true) || ::ftruncate(d.fd.fd(), off_t(inhalt.size())) != 0
+        || !synchronisieren(d.fd.fd()))
+        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(errno));
+    return std::nullopt;
+}
+
 std::optional<Fehler> ersetzen(const Aenderungsdatei &d, const QByteArray &inhalt)
 {
+    veralteteEntfernen(d.name);
     // Where the folder may be written: a complete new file renamed over the old one, so a crash
     // or a full disk leaves the old file whole. It keeps the old file's mode and group.
     QByteArray vorlage = d.name + ".XXXXXX";
     const int neu = ::mkostemp(vorlage.data(), O_CLOEXEC);
     if (neu >= 0) {
         struct stat alt;
-        if (::fstat(d.fd.fd(), &alt) == 0) {
-            // Only attempted: FAT or SMB folders refuse or ignore modes and owners.
-            if (::fchown(neu, uid_t(-1), alt.st_gid) != 0) {
-                // keeps the group it was created with
-            }
-            (void)::fchmod(neu, alt.st_mode & 0777);
+        const bool gibtAlt = d.fd.fd() >= 0 && ::fstat(d.fd.fd(), &alt) == 0;
+        // Only attempted: FAT or SMB folders refuse or ignore modes and owners.
+        if (gibtAlt && ::fchown(neu, uid_t(-1), alt.st_gid) != 0) {
+            // keeps the group it was created with
         }
+        const mode_t modus = d.modus ? d.modus : gibtAlt ? (alt.st_mode & 0777) : neuerModus(ordnerVon(d.pfad));
+        (void)::fchmod(neu, modus);
         const bool ok = allesSchreiben(neu, inhalt, false) && synchronisieren(neu);
-        const int fehler = errno;
+        int fehler = errno;
         ::close(neu);
         if (ok && ::rename(vorlage.constData(), d.name.constData()) == 0)
             return std::nullopt;
-        const int fehlerUmbenennen = ok ? errno : fehler;
+        if (ok)
+            fehler = errno;
         ::unlink(vorlage.constData());
-        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehlerUmbenennen));
+        // A folder with the sticky bit lets everybody create files but replace only their own:
+        // another user's file that this one may write is rewritten in place.
+        if (ok && (fehler == EACCES || fehler == EPERM) && d.beschreibbar)
+            return anOrtUndStelle(d, inhalt);
+        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehler));
     }
     const int fehler = errno;
     if (fehler != EACCES && fehler != EPERM && fehler != EROFS)
         return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(fehler));
-    // Only the file may be written (the shared highscore file): rewritten whole in place and
-    // synced. Fixed-size records stay whole records even if the write is torn.
-    if (!allesSchreiben(d.fd.fd(), inhalt, true) || ::ftruncate(d.fd.fd(), off_t(inhalt.size())) != 0
-        || !synchronisieren(d.fd.fd()))
-        return fehlerFuer(Fehler::Schreibfehler, d.pfad, qt_error_string(errno));
-    return std::nullopt;
+    // Only the file may be written (a shared highscore file in a read-only folder).
+    return anOrtUndStelle(d, inhalt);
 }
 
 /// Removes the files created only for their locks, unless something was written to them.
@@ -398,41 +519,15 @@ Lesung lesen(const QString &pfad, const Leseumfang &umfang)
     return ausDeskriptor(fd.fd(), umfang);
 }
 
-QList<Lesung> lesenGesperrt(const QStringList &pfade, const Leseumfang &umfang, int wartezeitMs)
-{
-    const QDeadlineTimer frist(wartezeitMs);
-    // All locks are held until every file is read.
-    std::vector<Deskriptor> offen;
-    QList<Lesung> ergebnis;
-    for (const QString &pfad : pfade) {
-        const QByteArray name = nativ(pfad);
-        Lesung l;
-        for (int versuch = 0;; ++versuch) {
-            l = Lesung();
-            Deskriptor fd(zumLesenOeffnen(name, l));
-            if (fd.fd() < 0)
-                break;
-            struct stat st;
-            const bool datei = ::fstat(fd.fd(), &st) == 0 && S_ISREG(st.st_mode);
-            if (datei && sperren(fd.fd(), F_RDLCK, frist) == Sperrstand::Erhalten && !nochDieDatei(fd.fd(), name)
-                && versuch < 20)
-                continue;
-            l = ausDeskriptor(fd.fd(), umfang);
-            offen.push_back(std::move(fd));
-            break;
-        }
-        ergebnis.append(l);
-    }
-    return ergebnis;
-}
-
 std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderung, const Leseumfang &umfang,
-                              int wartezeitMs)
+                              int wartezeitMs, const Schreibweise &weise)
 {
     std::vector<Aenderungsdatei> dateien(std::size_t(pfade.size()));
     for (std::size_t i = 0; i < dateien.size(); ++i) {
         dateien[i].pfad = pfade[qsizetype(i)];
         dateien[i].name = nativ(dateien[i].pfad);
+        if (qsizetype(i) < weise.modi.size())
+            dateien[i].modus = mode_t(weise.modi[qsizetype(i)]) & 07777;
         // A planted link or pipe is refused at once, before any waiting for a lock.
         switch (eintragsart(dateien[i].pfad)) {
         case Eintragsart::Verweis: return fehlerFuer(Fehler::Verweis, dateien[i].pfad);
@@ -443,26 +538,36 @@ std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderu
     }
 
     const QDeadlineTimer frist(wartezeitMs);
-    for (Aenderungsdatei &d : dateien) {
-        for (;;) {
-            if (auto f = zumAendernOeffnen(d)) {
-                angelegteEntfernen(dateien);
+    Deskriptor sperre;
+    if (!weise.sperrdatei.isEmpty()) {
+        if (auto f = sperrdateiSperren(weise.sperrdatei, sperre, frist, pfade.value(0)))
+            return f;
+        for (Aenderungsdatei &d : dateien) {
+            if (auto f = unterSperrdateiOeffnen(d))
                 return f;
+        }
+    } else {
+        for (Aenderungsdatei &d : dateien) {
+            for (;;) {
+                if (auto f = zumAendernOeffnen(d)) {
+                    angelegteEntfernen(dateien);
+                    return f;
+                }
+                if (sperren(d.fd.fd(), F_WRLCK, frist) == Sperrstand::Besetzt) {
+                    angelegteEntfernen(dateien);
+                    return fehlerFuer(Fehler::Gesperrt, d.pfad);
+                }
+                if (nochDieDatei(d.fd.fd(), d.name))
+                    break;
+                d.fd.zuruecksetzen();
             }
-            if (sperren(d.fd.fd(), F_WRLCK, frist) == Sperrstand::Besetzt) {
-                angelegteEntfernen(dateien);
-                return fehlerFuer(Fehler::Gesperrt, d.pfad);
-            }
-            if (nochDieDatei(d.fd.fd(), d.name))
-                break;
-            d.fd.zuruecksetzen();
         }
     }
 
     QList<Lesung> gelesen;
     for (const Aenderungsdatei &d : dateien) {
         Lesung l;
-        if (d.angelegt)
+        if (d.angelegt || d.fd.fd() < 0)
             l.status = Lesung::Fehlt;
         else
             l = ausDeskriptor(d.fd.fd(), umfang);
@@ -485,6 +590,24 @@ std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderu
     }
     angelegteEntfernen(dateien);
     return std::nullopt;
+}
+
+bool gruppenordner(const QString &ordner)
+{
+    struct stat st;
+    return ::stat(nativ(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID);
+}
+
+void warten(int ms)
+{
+    const QCoreApplication *anwendung = QCoreApplication::instance();
+    if (anwendung && QThread::currentThread() == anwendung->thread()) {
+        QEventLoop schleife;
+        QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QThread::msleep(ulong(std::max(ms, 0)));
 }
 
 bool ordnerBeschreibbar(const QString &ordner)

@@ -14,10 +14,12 @@
 /// another user's file), and a named pipe under one of our names never makes the program hang.
 ///
 /// Every change is one locked read–change–replace (`aendern`). The lock is a kernel record
-/// lock on the data file itself: the kernel drops it when its holder dies, it reaches other
-/// PCs through network folders that support locks, and it is never broken because of its age
-/// or a clock. No lock file is needed beside it, so a user who may write a file but not its
-/// folder (pupils and the shared highscore file) can save too.
+/// lock: the kernel drops it when its holder dies, it reaches other PCs through network
+/// folders that support locks, and it is never broken because of its age or a clock. It lies
+/// on the data file itself (a class share, where a user may write a file but not its folder),
+/// or on a lock file that only the writers can open (the machine-wide folder, so that nobody
+/// who may only read can hold the writers up). Readers never lock and never wait: every change
+/// replaces a complete file, or rewrites a fixed-size one in place.
 namespace Dateizugriff {
 
 /// How long a change waits for another program's lock, in milliseconds.
@@ -63,6 +65,8 @@ struct Lesung
     QByteArray bytes;
     /// The system's reason, for `Fehler`.
     QString grund;
+    /// The system's error number, for `Fehler` (EACCES: this user may not read it).
+    int fehlernummer = 0;
 };
 
 /// Why a file could not be read or changed, with the German message for the user.
@@ -99,25 +103,40 @@ Fehler lesefehler(const QString &pfad, const Lesung &lesung);
 /// writer. No lock: for files that are only ever replaced whole.
 Lesung lesen(const QString &pfad, const Leseumfang &umfang = {});
 
-/// Reads the files `pfade` under shared locks, so that files `aendern` changes together are
-/// seen together: all before or all after a change. A file whose lock is not granted within
-/// `wartezeitMs` is read as it is.
-QList<Lesung> lesenGesperrt(const QStringList &pfade, const Leseumfang &umfang = {},
-                            int wartezeitMs = Wartezeit_ms);
+/// How `aendern` keeps other writers out and what the files it writes look like.
+struct Schreibweise
+{
+    /// Writers lock this file, created when missing, instead of the files themselves. Empty:
+    /// each file is locked itself (and created empty to hold its lock when missing).
+    QString sperrdatei;
+    /// Access mode of each file written, in the order of `pfade`; 0 or missing: a replaced file
+    /// keeps its mode, a new one gets the folder's.
+    QList<int> modi;
+};
 
 /// The change of `aendern`: gets the files as read under the lock, in the order of `pfade`,
 /// and sets `neu[i]` to the new content of the files it changes. False: nothing is written.
 using Aenderung = std::function<bool(const QList<Lesung> &gelesen, QList<std::optional<QByteArray>> &neu)>;
 
-/// Changes the files `pfade` together: takes an exclusive lock on each (in this order, waiting
-/// at most `wartezeitMs` in all), reads them, lets `aenderung` decide, writes the changed ones
-/// and releases the locks. A file that is missing is created empty to hold its lock (and
-/// removed again when nothing is written to it). Each changed file is replaced by a complete
-/// new one renamed over it where the folder may be written, else rewritten whole in place and
-/// synced. Nothing at all is written when one of the files may not be written, is a link or no
-/// plain file, or cannot be locked. Nothing when done (also when `aenderung` declined).
+/// Changes the files `pfade` together: takes the exclusive lock of `weise` (waiting at most
+/// `wartezeitMs` in all; meanwhile the thread's events keep running, user input aside), reads
+/// them, lets `aenderung` decide, writes the changed ones and releases the lock. Each changed
+/// file is replaced by a complete new one renamed over it where the folder allows, else
+/// rewritten whole in place and synced (a read-only folder, or one with the sticky bit where
+/// the file is another user's). Its own temporary file goes on every failure, and those of
+/// earlier saves of this user that were killed (older than an hour) go too. Nothing at all is
+/// written when one of the files may not be written, is a link or no plain file, or the lock
+/// is not had. Nothing when done (also when `aenderung` declined).
 std::optional<Fehler> aendern(const QStringList &pfade, const Aenderung &aenderung, const Leseumfang &umfang = {},
-                              int wartezeitMs = Wartezeit_ms);
+                              int wartezeitMs = Wartezeit_ms, const Schreibweise &weise = {});
+
+/// Whether `ordner` is shared by the members of its group: its files keep its group (setgid).
+/// The machine-wide folder of a classroom PC is.
+bool gruppenordner(const QString &ordner);
+
+/// Waits `ms` milliseconds. On the thread of the application, its events (painting, timers)
+/// keep running meanwhile, all but the user's input.
+void warten(int ms);
 
 /// Whether this user may create and replace files in the folder `ordner`.
 bool ordnerBeschreibbar(const QString &ordner);

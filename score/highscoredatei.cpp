@@ -3,10 +3,18 @@
 #include "base/dateizugriff.h"
 #include "score/punkte.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,19 +149,106 @@ QString Lesefehler::zeile() const
            + QLatin1Char(')');
 }
 
-Highscoredatei::Highscoredatei(QString pfad, int sperrwartezeitMs)
-    : m_pfad(std::move(pfad)), m_sperrwartezeitMs(sperrwartezeitMs)
+Highscoredatei::Highscoredatei(QString pfad, int sperrwartezeitMs, Schreibhelfer helfer)
+    : m_pfad(std::move(pfad)), m_sperrwartezeitMs(sperrwartezeitMs), m_helfer(std::move(helfer))
+{
+}
+
+Highscoredatei::Highscoredatei(const Highscorezustand &zustand)
+    : Highscoredatei(zustand.Highscorepfad, zustand.Sperrwartezeit_ms, zustand.Helfer)
 {
 }
 
 std::optional<Lesefehler> Highscoredatei::lesen(Highscoreeintraege &daten) const
 {
-    // Under a shared lock: a program that rewrites the file in place is never seen halfway.
-    return auswerten(m_pfad, Dateizugriff::lesenGesperrt({m_pfad}, Umfang, m_sperrwartezeitMs).constFirst(), daten);
+    // Without a lock: nobody can hold up the start of the program. Writers replace the file
+    // whole or rewrite it in place at its size, so a reading is never of another size.
+    return auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), daten);
+}
+
+bool Highscoredatei::ueberHelfer() const
+{
+    if (m_helfer.datei.isEmpty())
+        return false;
+    const QString hier = QFileInfo(m_pfad).absoluteFilePath();
+    const QByteArray name = QFile::encodeName(hier);
+    bool paketdatei = QDir::cleanPath(hier) == QDir::cleanPath(m_helfer.datei);
+    if (!paketdatei) {
+        struct stat a;
+        struct stat b;
+        paketdatei = ::stat(name.constData(), &a) == 0 && ::stat(QFile::encodeName(m_helfer.datei).constData(), &b) == 0
+                     && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
+    // Also when it is missing: nobody but the package may create it.
+    return paketdatei && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+Dateiergebnis Highscoredatei::helferAufrufen(const QStringList &argumente, QByteArray *ausgabe) const
+{
+    QString programm = m_helfer.programm;
+    if (programm.isEmpty())
+        programm = QCoreApplication::applicationDirPath() + QStringLiteral("/quadrimundo-highscore");
+    QProcess prozess;
+    prozess.setProgram(programm);
+    prozess.setArguments(argumente);
+    prozess.setStandardInputFile(QProcess::nullDevice());
+    prozess.start();
+    // The window keeps painting while the helper waits for another one; its wait is bounded.
+    if (QCoreApplication::instance() && prozess.state() != QProcess::NotRunning) {
+        QEventLoop schleife;
+        QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+        QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, &QEventLoop::quit);
+        QTimer::singleShot(m_sperrwartezeitMs + 10000, &schleife, &QEventLoop::quit);
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    prozess.waitForFinished(-1);
+
+    Dateiergebnis r;
+    auto fehler = [&](Dateizugriff::Fehler::Art art, const QString &grund = {}) {
+        r.status = art == Dateizugriff::Fehler::Gesperrt ? Dateiergebnis::Gesperrt : Dateiergebnis::Schreibfehler;
+        r.fehler = Dateizugriff::Fehler{art, m_pfad, grund, false};
+    };
+    if (prozess.error() == QProcess::FailedToStart) {
+        fehler(Dateizugriff::Fehler::Unlesbar,
+               QStringLiteral("Das Schreibprogramm \u201E%1\u201C fehlt oder kann nicht gestartet werden.").arg(programm));
+        return r;
+    }
+    const int status = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+    switch (status) {
+    case 0:
+        if (ausgabe)
+            *ausgabe = prozess.readAllStandardOutput();
+        r.status = Dateiergebnis::Geschrieben;
+        break;
+    case 2:
+        fehler(Dateizugriff::Fehler::KeinRecht);
+        break;
+    case 3:
+        fehler(Dateizugriff::Fehler::Unlesbar,
+               QStringLiteral("Sie oder ihre Sperrdatei fehlt oder ist nicht so eingerichtet, wie das Paket sie anlegt. "
+                              "Ein Administrator richtet sie mit \u201Edpkg-reconfigure quadrimundo\u201C wieder ein."));
+        break;
+    case 4:
+        fehler(Dateizugriff::Fehler::Gesperrt);
+        break;
+    default:
+        fehler(Dateizugriff::Fehler::Unlesbar,
+               QStringLiteral("Das Schreibprogramm \u201E%1\u201C meldet den Fehler %2.").arg(programm).arg(status));
+        break;
+    }
+    return r;
 }
 
 Dateiergebnis Highscoredatei::leeren()
 {
+    if (ueberHelfer()) {
+        Dateiergebnis r = helferAufrufen({QStringLiteral("leeren")});
+        if (r.ok())
+            r.daten = leereHighscoreeintraege();
+        else
+            auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), r.daten);
+        return r;
+    }
     return unterSperre([](const std::optional<Lesefehler> &, Dateiergebnis &r) {
         r.daten = leereHighscoreeintraege();
         return true;
@@ -162,6 +257,14 @@ Dateiergebnis Highscoredatei::leeren()
 
 Dateiergebnis Highscoredatei::erneuernWennUnbrauchbar()
 {
+    if (ueberHelfer()) {
+        QByteArray ausgabe;
+        Dateiergebnis r = helferAufrufen({QStringLiteral("erneuern")}, &ausgabe);
+        if (r.ok() && ausgabe.trimmed() != "1")
+            r.status = Dateiergebnis::Unveraendert;
+        auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), r.daten);
+        return r;
+    }
     // Another program may have repaired the file (and already saved entries into it) while
     // this one was reporting the damage: such a file is kept.
     return unterSperre([](const std::optional<Lesefehler> &fehler, Dateiergebnis &r) {
@@ -176,6 +279,28 @@ Dateiergebnis Highscoredatei::erneuernWennUnbrauchbar()
 Dateiergebnis Highscoredatei::eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte,
                                         const Highscoreeintraege &bisher)
 {
+    if (ueberHelfer()) {
+        const int erster = platzindex[0];
+        const bool klasse = erster >= 1 && erster <= Highscore_Anzahl - 2 && (erster - 1) % 3 == 0
+                            && platzindex[1] == erster + 1 && platzindex[2] == erster + 2;
+        Dateiergebnis r;
+        if (klasse) {
+            QByteArray name(neu.Name.data(), qsizetype(neu.Name.size()));
+            name.replace('\0', '?'); // no character of a typed name
+            QByteArray ausgabe;
+            r = helferAufrufen({QStringLiteral("eintragen"), QString::number(erster), QString::fromLatin1(name.toHex()),
+                                QString::number(std::clamp(punkte, 0, 999))},
+                               &ausgabe);
+            if (r.ok()) {
+                r.Platz = std::clamp(ausgabe.trimmed().toInt(), 1, 4);
+                r.status = r.Platz <= 3 ? Dateiergebnis::Geschrieben : Dateiergebnis::Unveraendert;
+            }
+        }
+        // What the file holds now.
+        r.daten = bisher;
+        auswerten(m_pfad, Dateizugriff::lesen(m_pfad, Umfang), r.daten);
+        return r;
+    }
     return unterSperre([&](const std::optional<Lesefehler> &fehler, Dateiergebnis &r) {
         // A file gone or damaged since the evaluation: the entries read then are kept.
         r.lesefehler = fehler;

@@ -74,13 +74,18 @@ struct Dateiergebnis
 
 /// The highscore file at one path: 210 records of 27 bytes, nothing else.
 /// Every change locks the file itself, re-reads it under the lock and writes it whole, so
-/// programs sharing the file (pupils of one PC, or a network folder in a classroom) lose none
-/// of each other's entries. Pupils who may write the shared file but not its folder save in
-/// place; nothing else is ever created beside it (see `Dateizugriff::aendern`).
+/// programs sharing the file (a network folder in a classroom) lose none of each other's
+/// entries. Pupils who may write the shared file but not its folder save in place; nothing
+/// else is ever created beside it (see `Dateizugriff::aendern`). The package's shared file,
+/// which this user may not write, is changed by its helper instead (`Schreibhelfer`). Reading
+/// never locks and never waits.
 class Highscoredatei
 {
 public:
-    explicit Highscoredatei(QString pfad, int sperrwartezeitMs = Dateizugriff::Wartezeit_ms);
+    explicit Highscoredatei(QString pfad, int sperrwartezeitMs = Dateizugriff::Wartezeit_ms,
+                            Schreibhelfer helfer = {QString(), QString()});
+    /// The file of the program's state, with its wait and helper.
+    explicit Highscoredatei(const Highscorezustand &zustand);
 
     const QString &pfad() const { return m_pfad; }
 
@@ -101,10 +106,17 @@ public:
     Dateiergebnis eintragen(const std::array<int, 3> &platzindex, const HighscoreEintrag &neu, int punkte,
                             const Highscoreeintraege &bisher = leereHighscoreeintraege());
 
+    /// Whether changes go through the helper: the file is the package's shared one and this
+    /// user may not write it.
+    bool ueberHelfer() const;
+
 private:
     template<typename Aenderung>
     Dateiergebnis unterSperre(Aenderung aenderung);
+    /// Runs the helper with `argumente`; `ausgabe` gets what it printed.
+    Dateiergebnis helferAufrufen(const QStringList &argumente, QByteArray *ausgabe = nullptr) const;
 
     QString m_pfad;
     int m_sperrwartezeitMs;
+    Schreibhelfer m_helfer;
 };

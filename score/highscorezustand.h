@@ -40,6 +40,17 @@ using Highscoreeintraege = std::array<HighscoreEintrag, Highscore_Anzahl>;
 /// All records set to the empty entry.
 Highscoreeintraege leereHighscoreeintraege();
 
+/// The hall of fame that the installed package shares between all accounts of a PC, and its
+/// only writer: pupils and teachers may read the file but not write it, so they save through
+/// the helper, which runs with the file's group.
+struct Schreibhelfer
+{
+    /// The shared file; empty: there is none.
+    QString datei = QStringLiteral("/var/lib/quadrimundo/highscore.dat");
+    /// The helper; empty: "quadrimundo-highscore" beside the program.
+    QString programm;
+};
+
 /// What the scoring keeps for the whole run of the program.
 struct Highscorezustand
 {
@@ -55,4 +66,6 @@ struct Highscorezustand
     std::array<int, 3> Platzindex{{1, 2, 3}};
     /// How long reading and saving wait for another program that holds the file, milliseconds.
     int Sperrwartezeit_ms = Dateizugriff::Wartezeit_ms;
+    /// Who writes the package's shared hall of fame.
+    Schreibhelfer Helfer;
 };

@@ -4,8 +4,18 @@
 
 #include <cctype>
 
+Dateizugriff::Schreibweise Einstellungsspeicher::schreibweise(const QString &systemordner, const QList<int> &modi)
+{
+    Dateizugriff::Schreibweise w;
+    if (Dateizugriff::gruppenordner(systemordner)) {
+        w.sperrdatei = QDir(systemordner).filePath(QString::fromLatin1(Sperrdateiname));
+        w.modi = modi;
+    }
+    return w;
+}
+
 Einstellungsspeicher::Einstellungsspeicher(const QString &systemordner)
-    : m_pfad(QDir(systemordner).filePath(QString::fromLatin1(Dateiname)))
+    : m_pfad(QDir(systemordner).filePath(QString::fromLatin1(Dateiname))), m_systemordner(systemordner)
 {
     if (!IniDatei::laden(m_pfad, m_datei, &m_lesefehler))
         m_datei = IniDatei();
@@ -126,7 +136,7 @@ bool Einstellungsspeicher::schliessen(QString *fehler)
             geschrieben = datei;
             return true;
         },
-        fehler);
+        fehler, schreibweise(m_systemordner, {0664}));
     if (ok) {
         m_datei = geschrieben;
         m_ausstehend.clear();

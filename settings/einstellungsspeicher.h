@@ -18,8 +18,16 @@ class Einstellungsspeicher
 public:
     static constexpr const char *Dateiname = "Einstellungen.ini";
     static constexpr const char *Schluessel = "Software\\Quadrimundo";
+    /// In a folder shared by a group: the lock of every writer of the settings and password
+    /// files, which only the group can open.
+    static constexpr const char *Sperrdateiname = "Einstellungen.sperre";
 
-    /// Opens the key: reads the file once. A missing file is an empty key; a file that cannot
+    /// How the files of `systemordner` are written. In a folder shared by a group (the
+    /// machine-wide one) under `Sperrdateiname`, each file with its mode of `modi`, so readers
+    /// who may not write cannot hold the writers up; elsewhere each file locks itself.
+    static Dateizugriff::Schreibweise schreibweise(const QString &systemordner, const QList<int> &modi);
+
+    /// Opens the key: reads the file once, without waiting for any lock. A missing file is an empty key; a file that cannot
     /// be read (or is larger than 1 MiB) is an empty key with `lesefehler`.
     explicit Einstellungsspeicher(const QString &systemordner);
 
@@ -55,6 +63,7 @@ public:
 
 private:
     QString m_pfad;
+    QString m_systemordner;
     QString m_lesefehler;
     IniDatei m_datei;
     QList<QPair<QString, QString>> m_ausstehend;

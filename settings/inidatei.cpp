@@ -160,6 +160,16 @@ bool IniDatei::setzen(const QByteArray &abschnitt, const QByteArray &schluessel,
     return true;
 }
 
+bool IniDatei::entfernen(const QByteArray &abschnitt, const QByteArray &schluessel)
+{
+    const int kopf = abschnittsZeile(abschnitt);
+    const int zeile = kopf < 0 ? -1 : schluesselZeile(kopf, schluessel);
+    if (zeile < 0)
+        return false;
+    m_zeilen.removeAt(zeile);
+    return true;
+}
+
 std::optional<Dateizugriff::Fehler> IniDatei::ausLesung(const QString &pfad, const Dateizugriff::Lesung &lesung,
                                                        IniDatei &ziel)
 {
@@ -181,14 +191,14 @@ std::optional<Dateizugriff::Fehler> IniDatei::ausLesung(const QString &pfad, con
 
 bool IniDatei::laden(const QString &pfad, IniDatei &ziel, QString *fehler)
 {
-    const auto f = ausLesung(pfad, Dateizugriff::lesenGesperrt({pfad}, Dateizugriff::Leseumfang::begrenzt()).constFirst(),
-                             ziel);
+    const auto f = ausLesung(pfad, Dateizugriff::lesen(pfad, Dateizugriff::Leseumfang::begrenzt()), ziel);
     if (f && fehler)
         *fehler = f->text();
     return !f;
 }
 
-bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern, QString *fehler)
+bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern, QString *fehler,
+                       const Dateizugriff::Schreibweise &weise)
 {
     std::optional<Dateizugriff::Fehler> abgelehnt;
     auto f = Dateizugriff::aendern(
@@ -205,7 +215,7 @@ bool IniDatei::aendern(const QString &pfad, const std::function<bool(IniDatei &)
             neu[0] = datei.bytes();
             return true;
         },
-        Dateizugriff::Leseumfang::begrenzt());
+        Dateizugriff::Leseumfang::begrenzt(), Dateizugriff::Wartezeit_ms, weise);
     if (!f)
         f = abgelehnt;
     if (f && fehler)

@@ -31,11 +31,14 @@ public:
     /// starting with "[".
     bool setzen(const QByteArray &abschnitt, const QByteArray &schluessel, const QByteArray &wert);
 
+    /// Removes the key from the section; false when it is not there.
+    bool entfernen(const QByteArray &abschnitt, const QByteArray &schluessel);
+
     static bool abschnittZulaessig(const QByteArray &abschnitt);
     static bool schluesselZulaessig(const QByteArray &schluessel);
     static bool wertZulaessig(const QByteArray &wert);
 
-    /// Reads a file; a missing file is an empty one. False with a German reason in `fehler`
+    /// Reads a file, without waiting for any lock; a missing file is an empty one. False with a German reason in `fehler`
     /// when the file exists but cannot be read, is larger than 1 MiB, or is a symbolic link or
     /// no plain file.
     static bool laden(const QString &pfad, IniDatei &ziel, QString *fehler = nullptr);
@@ -47,9 +50,10 @@ public:
     /// Changes the file on disk in one locked read–change–replace (`Dateizugriff::aendern`):
     /// re-reads it, lets `aendern` change it and writes it whole. False with a German reason
     /// in `fehler`, and nothing written, when it cannot be read, locked or written, when it is
-    /// a symbolic link or no plain file, or when `aendern` returns false.
+    /// a symbolic link or no plain file, or when `aendern` returns false. `weise`: which lock
+    /// keeps other writers out and the mode of the file written.
     static bool aendern(const QString &pfad, const std::function<bool(IniDatei &)> &aendern,
-                        QString *fehler = nullptr);
+                        QString *fehler = nullptr, const Dateizugriff::Schreibweise &weise = {});
 
     /// `aendern` for one value.
     static bool wertSchreiben(const QString &pfad, const QByteArray &abschnitt, const QByteArray &schluessel,

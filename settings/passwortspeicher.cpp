@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 QString grossAZ(const QString &text)
 {
     QString ergebnis = text;
@@ -133,14 +135,22 @@ Eintrag eintrag(Passwortort ort)
 } // namespace
 
 Passwortdateien::Passwortdateien(const QString &systemordner, bool nurLesen)
-    : m_systemordner(systemordner), m_nurLesen(nurLesen)
+    : m_systemordner(systemordner), m_nurLesen(nurLesen), m_gruppenordner(Dateizugriff::gruppenordner(systemordner))
 {
 }
 
 QString Passwortdateien::pfad(Passwortort ort) const
 {
     const Eintrag e = eintrag(ort);
-    return QDir(m_systemordner).filePath(QString::fromLatin1(e.datei ? e.datei : Einstellungsspeicher::Dateiname));
+    // In a folder shared by a group the settings store is for everybody to read, so its
+    // password value lives in a file of the same form that only the group reads.
+    const char *datei = e.datei ? e.datei : m_gruppenordner ? Passwortdateiname : Einstellungsspeicher::Dateiname;
+    return QDir(m_systemordner).filePath(QString::fromLatin1(datei));
+}
+
+QString Passwortdateien::einstellungspfad() const
+{
+    return QDir(m_systemordner).filePath(QString::fromLatin1(Einstellungsspeicher::Dateiname));
 }
 
 QStringList Passwortdateien::pfade() const
@@ -174,15 +184,33 @@ bool setzeIn(IniDatei &datei, Passwortort ort, const QByteArray &text)
 Passworttexte Passwortdateien::lesen()
 {
     const QStringList p = pfade();
-    const QList<Dateizugriff::Lesung> gelesen = Dateizugriff::lesenGesperrt(p, Dateizugriff::Leseumfang::begrenzt());
     Passworttexte texte;
+    m_altlast = false;
     for (Passwortort ort : Orte) {
         const auto i = std::size_t(ort);
+        const Dateizugriff::Lesung l = Dateizugriff::lesen(p[qsizetype(i)], Dateizugriff::Leseumfang::begrenzt());
+        // There the places are the group's alone: whoever may not read them has no password
+        // to know, and nothing to be told.
+        if (m_gruppenordner && l.status == Dateizugriff::Lesung::Fehler && l.fehlernummer == EACCES)
+            continue;
         IniDatei datei;
-        if (const auto f = IniDatei::ausLesung(p[qsizetype(i)], gelesen[qsizetype(i)], datei))
+        if (const auto f = IniDatei::ausLesung(p[qsizetype(i)], l, datei))
             fehler << f->text();
         else
             texte[i] = textIn(datei, ort);
+        if (m_gruppenordner && ort == Passwortort::Registry) {
+            // Older versions kept it in the settings store, which everybody reads: it counts
+            // until the separate file exists, and the next change takes it out of there.
+            IniDatei einstellungen;
+            if (!IniDatei::ausLesung(einstellungspfad(),
+                                     Dateizugriff::lesen(einstellungspfad(), Dateizugriff::Leseumfang::begrenzt()),
+                                     einstellungen)) {
+                const QByteArray alt = textIn(einstellungen, ort);
+                m_altlast = !alt.isEmpty();
+                if (l.status == Dateizugriff::Lesung::Fehlt)
+                    texte[i] = alt;
+            }
+        }
     }
     return texte;
 }
@@ -191,26 +219,39 @@ bool Passwortdateien::aendern(const Aenderung &aenderung)
 {
     if (m_nurLesen)
         return false;
-    const QStringList p = pfade();
+    QStringList p = pfade();
+    if (m_gruppenordner)
+        p << einstellungspfad();
     std::optional<Dateizugriff::Fehler> abgelehnt;
     auto f = Dateizugriff::aendern(
         p,
         [&](const QList<Dateizugriff::Lesung> &gelesen, QList<std::optional<QByteArray>> &neu) {
-            std::array<IniDatei, 3> dateien;
-            Passworttexte jetzt;
-            for (Passwortort ort : Orte) {
-                const auto i = std::size_t(ort);
-                abgelehnt = IniDatei::ausLesung(p[qsizetype(i)], gelesen[qsizetype(i)], dateien[i]);
+            std::array<IniDatei, 4> dateien;
+            for (qsizetype i = 0; i < p.size(); ++i) {
+                abgelehnt = IniDatei::ausLesung(p[i], gelesen[i], dateien[std::size_t(i)]);
                 if (abgelehnt)
                     return false;
-                jetzt[i] = textIn(dateien[i], ort);
             }
-            const std::optional<Passworttexte> soll = aenderung(jetzt);
-            if (!soll)
+            Passworttexte jetzt;
+            for (Passwortort ort : Orte)
+                jetzt[std::size_t(ort)] = textIn(dateien[std::size_t(ort)], ort);
+            const auto registry = std::size_t(Passwortort::Registry);
+            // The value older versions left in the settings store (shared folder only).
+            QByteArray alt;
+            if (m_gruppenordner) {
+                alt = textIn(dateien[3], Passwortort::Registry);
+                if (gelesen[qsizetype(registry)].status == Dateizugriff::Lesung::Fehlt)
+                    jetzt[registry] = alt;
+            }
+            std::optional<Passworttexte> soll = aenderung(jetzt);
+            if (!soll && alt.isEmpty())
                 return false;
+            if (!soll)
+                soll = jetzt;
             for (Passwortort ort : Orte) {
                 const auto i = std::size_t(ort);
-                if ((*soll)[i] == jetzt[i])
+                const bool fehlt = gelesen[qsizetype(i)].status == Dateizugriff::Lesung::Fehlt;
+                if ((*soll)[i] == jetzt[i] && !(fehlt && !alt.isEmpty() && ort == Passwortort::Registry))
                     continue;
                 if (!setzeIn(dateien[i], ort, (*soll)[i])) {
                     abgelehnt = Dateizugriff::Fehler{Dateizugriff::Fehler::Unspeicherbar, p[qsizetype(i)], {}, false};
@@ -218,15 +259,23 @@ bool Passwortdateien::aendern(const Aenderung &aenderung)
                 }
                 neu[qsizetype(i)] = dateien[i].bytes();
             }
+            if (!alt.isEmpty()) {
+                const Eintrag e = eintrag(Passwortort::Registry);
+                dateien[3].entfernen(QByteArray(Einstellungsspeicher::Schluessel),
+                                     Einstellungsspeicher::kodieren(QString::fromLatin1(e.schluessel), true));
+                neu[3] = dateien[3].bytes();
+            }
             return true;
         },
-        Dateizugriff::Leseumfang::begrenzt());
+        Dateizugriff::Leseumfang::begrenzt(), Dateizugriff::Wartezeit_ms,
+        Einstellungsspeicher::schreibweise(m_systemordner, {0660, 0660, 0660, 0664}));
     if (!f)
         f = abgelehnt;
     if (f) {
         fehler << f->text();
         return false;
     }
+    m_altlast = false;
     return true;
 }
 

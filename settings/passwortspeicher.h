@@ -64,10 +64,15 @@ enum class Passworteignung { Ok, ZuLang, UnzulaessigesZeichen };
 Passworteignung passwortSpeicherbar(const QString &p);
 
 /// The program's three places: the settings store and "Win.ini" and "Quadrimundo.ini" of the
-/// system folder. Errors of reading and writing are collected in German for the user.
+/// system folder. In a folder shared by a group (the machine-wide one) the settings store's
+/// value lives in "Passwort.ini" instead, and all three are written readable by the group
+/// only; a user who may not read them there reads the empty password, without a message.
+/// Errors of reading and writing are collected in German for the user.
 class Passwortdateien : public Passwortablage
 {
 public:
+    static constexpr const char *Passwortdateiname = "Passwort.ini";
+
     /// `nurLesen`: this user may not change the system folder, so `aendern` writes nothing
     /// and reports nothing (a repair is left to a user who may).
     explicit Passwortdateien(const QString &systemordner, bool nurLesen = false);
@@ -80,12 +85,20 @@ public:
     bool schreiben(Passwortort ort, const QByteArray &text);
 
     QString pfad(Passwortort ort) const;
+    /// The last `lesen` found a password value in the shared folder's settings store, where
+    /// everybody reads it; any change by a teacher (`altlastEntfernen`) moves it out.
+    bool altlast() const { return m_altlast; }
+    /// Moves such a value to its own file; false when that failed (reported in `fehler`).
+    bool altlastEntfernen() { return aendern([](const Passworttexte &) { return std::optional<Passworttexte>(); }); }
     /// Messages of failed reads and writes since construction.
     QStringList fehler;
 
 private:
     QStringList pfade() const;
+    QString einstellungspfad() const;
 
     QString m_systemordner;
     bool m_nurLesen = false;
+    bool m_gruppenordner = false;
+    bool m_altlast = false;
 };

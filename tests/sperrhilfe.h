@@ -12,14 +12,16 @@
 
 /// Holds a kernel record lock on `pfad` through an open file of its own, as another program
 /// would (locks of two open files conflict within one process too). Creates the file if missing.
+/// `lesend`: a read lock through a file opened for reading, as anybody who may read it can.
 class Fremdsperre
 {
 public:
-    explicit Fremdsperre(const QString &pfad)
-        : m_fd(::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    explicit Fremdsperre(const QString &pfad, bool lesend = false)
+        : m_fd(lesend ? ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC)
+                      : ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
     {
         struct flock f = {};
-        f.l_type = F_WRLCK;
+        f.l_type = lesend ? F_RDLCK : F_WRLCK;
         f.l_whence = SEEK_SET;
         m_gehalten = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &f) == 0;
     }

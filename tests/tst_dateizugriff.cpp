@@ -4,8 +4,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,7 +39,12 @@ private slots:
     void aendernSchreibtAlleOderKeine();
     void begrenztesLesen_data();
     void begrenztesLesen();
-    void lesenWartetAufEinenSchreiber();
+    void lesenWartetNieAufEinenSchreiber();
+    void wartenAufEineSperreMaltWeiter();
+    void sperrdateiLaesstLeserNichtAufhalten();
+    void schreibweiseGibtDenModus();
+    void klebrigerOrdnerSchreibtAnOrtUndStelle();
+    void veralteteTemporaereDateienGehen();
 
 private:
     QString pfad(const char *name) const { return m_ordner.filePath(QString::fromLatin1(name)); }
@@ -119,15 +131,13 @@ void TestDateizugriff::begrenztesLesen()
         QVERIFY(f.resize(groesse));
     }
     const Dateizugriff::Leseumfang umfang{1024 * 1024, ablehnen};
-    for (const Dateizugriff::Lesung &l : {Dateizugriff::lesen(p, umfang), Dateizugriff::lesenGesperrt({p}, umfang).constFirst()}) {
-        QCOMPARE(int(l.status), status);
-        QCOMPARE(qint64(l.bytes.size()), gelesen);
-    }
+    const Dateizugriff::Lesung l = Dateizugriff::lesen(p, umfang);
+    QCOMPARE(int(l.status), status);
+    QCOMPARE(qint64(l.bytes.size()), gelesen);
 }
 
-// A reader waits for a writer's lock (a file rewritten in place is never seen halfway), and
-// reads anyway when the writer does not finish in time.
-void TestDateizugriff::lesenWartetAufEinenSchreiber()
+// Nobody holding a lock can hold up a reader: the program's start reads at once.
+void TestDateizugriff::lesenWartetNieAufEinenSchreiber()
 {
 #ifdef Q_OS_UNIX
     const QString p = pfad("geteilt");
@@ -136,9 +146,177 @@ void TestDateizugriff::lesenWartetAufEinenSchreiber()
     QVERIFY(schreiber.gehalten());
     QElapsedTimer uhr;
     uhr.start();
-    const QList<Dateizugriff::Lesung> l = Dateizugriff::lesenGesperrt({p}, {}, 200);
-    QVERIFY(uhr.elapsed() >= 150);
-    QCOMPARE(l.constFirst().bytes, QByteArray("inhalt"));
+    const Dateizugriff::Lesung l = Dateizugriff::lesen(p);
+    QVERIFY(uhr.elapsed() < 100);
+    QCOMPARE(l.bytes, QByteArray("inhalt"));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// While a change waits for another program's lock, the thread's events run on (the window
+// paints, its clock ticks), and the wait ends with "gesperrt" when the other does not let go.
+void TestDateizugriff::wartenAufEineSperreMaltWeiter()
+{
+#ifdef Q_OS_UNIX
+    const QString p = pfad("gewartet");
+    schreiben(p, "alt");
+    Fremdsperre andere(p);
+    QVERIFY(andere.gehalten());
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&ticks]() { ++ticks; });
+    uhr.start(20);
+    const auto f = Dateizugriff::aendern({p}, [](const auto &, auto &neu) {
+        neu[0] = QByteArray("neu");
+        return true;
+    }, {}, 300);
+    QVERIFY(f);
+    QCOMPARE(int(f->art), int(Dateizugriff::Fehler::Gesperrt));
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QCOMPARE(inhalt(p), QByteArray("alt"));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// Under a lock file, a reader's lock on the data files (all a pupil can take) holds up no
+// writer, while another writer's lock on the lock file does.
+void TestDateizugriff::sperrdateiLaesstLeserNichtAufhalten()
+{
+#ifdef Q_OS_UNIX
+    const QString a = pfad("s1.ini");
+    const QString b = pfad("s2.ini");
+    schreiben(a, "alt");
+    QFile::remove(b);
+    Dateizugriff::Schreibweise weise;
+    weise.sperrdatei = pfad("s.sperre");
+    Fremdsperre leser(a, true);
+    QVERIFY(leser.gehalten());
+    const auto beide = [](const auto &gelesen, auto &neu) {
+        neu[0] = gelesen[0].bytes + "+";
+        neu[1] = QByteArray("neu");
+        return true;
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    QVERIFY(!Dateizugriff::aendern({a, b}, beide, {}, 5000, weise));
+    QVERIFY(uhr.elapsed() < 1000);
+    QCOMPARE(inhalt(a), QByteArray("alt+"));
+    QCOMPARE(inhalt(b), QByteArray("neu"));
+
+    Fremdsperre schreiber(weise.sperrdatei);
+    QVERIFY(schreiber.gehalten());
+    const auto f = Dateizugriff::aendern({a, b}, beide, {}, 200, weise);
+    QVERIFY(f);
+    QCOMPARE(int(f->art), int(Dateizugriff::Fehler::Gesperrt));
+    QCOMPARE(inhalt(a), QByteArray("alt+"));
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// A mode given is what the written file gets, whatever the old one had; without, it keeps it.
+void TestDateizugriff::schreibweiseGibtDenModus()
+{
+#ifdef Q_OS_UNIX
+    const QString p = pfad("modus.ini");
+    schreiben(p, "alt");
+    QVERIFY(QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                         | QFile::ReadOther));
+    const auto neu = [](const auto &, auto &n) {
+        n[0] = QByteArray("neu");
+        return true;
+    };
+    const auto modus = [&p]() {
+        struct stat st;
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QVERIFY(!Dateizugriff::aendern({p}, neu));
+    QCOMPARE(modus(), 0664);
+    Dateizugriff::Schreibweise weise;
+    weise.sperrdatei = pfad("modus.sperre");
+    weise.modi = {0660};
+    QVERIFY(!Dateizugriff::aendern({p}, neu, {}, 1000, weise));
+    QCOMPARE(modus(), 0660);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// A class share with the sticky bit lets a pupil create files but not replace another user's:
+// the file he may write is rewritten in place, and no temporary file stays.
+void TestDateizugriff::klebrigerOrdnerSchreibtAnOrtUndStelle()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    const QString ordner = pfad("klasse");
+    QVERIFY(QDir().mkpath(ordner));
+    QVERIFY(::chmod(QFile::encodeName(m_ordner.path()).constData(), 0755) == 0); // reachable for him
+    QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 01777) == 0);
+    const QString p = ordner + QStringLiteral("/highscore.dat");
+    schreiben(p, "alt");
+    QVERIFY(::chmod(QFile::encodeName(p).constData(), 0666) == 0);
+    struct stat vorher;
+    QCOMPARE(::stat(QFile::encodeName(p).constData(), &vorher), 0);
+    std::optional<Dateizugriff::Fehler> f;
+    {
+        AlsGewoehnlicherBenutzer schueler;
+        f = Dateizugriff::aendern({p}, [](const auto &, auto &neu) {
+            neu[0] = QByteArray("neu");
+            return true;
+        });
+    }
+    QVERIFY2(!f, f ? qPrintable(f->text()) : "");
+    QCOMPARE(inhalt(p), QByteArray("neu"));
+    struct stat nachher;
+    QCOMPARE(::stat(QFile::encodeName(p).constData(), &nachher), 0);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("highscore.dat")});
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// A save removes what killed saves of this user left: temporary files of its file's name older
+// than an hour. Younger ones (a save running now), other users' and other names stay.
+void TestDateizugriff::veralteteTemporaereDateienGehen()
+{
+#ifdef Q_OS_UNIX
+    const QString ordner = pfad("reste");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString p = ordner + QStringLiteral("/a.ini");
+    schreiben(p, "alt");
+    struct Rest
+    {
+        const char *name;
+        int alterS;
+        bool fremd;
+        bool bleibt;
+    };
+    const Rest reste[] = {
+        {"a.ini.Xy12Z9", 7200, false, false},
+        {"a.ini.Ab34Cd", 60, false, true},
+        {"a.ini.Xy12Z9x", 7200, false, true},
+        {"a.ini.Xy-2Z9", 7200, false, true},
+        {"b.ini.Qw12Er", 7200, false, true},
+        {"a.ini.Fr3md0", 7200, true, ::geteuid() == 0},
+    };
+    for (const Rest &r : reste) {
+        const QString rp = ordner + QLatin1Char('/') + QLatin1String(r.name);
+        schreiben(rp, "rest");
+        const struct timespec zeiten[2] = {{::time(nullptr) - r.alterS, 0}, {::time(nullptr) - r.alterS, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(rp).constData(), zeiten, 0), 0);
+        if (r.fremd && ::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(rp).constData(), 65534, 65534), 0);
+    }
+    QVERIFY(!Dateizugriff::aendern({p}, [](const auto &, auto &neu) {
+        neu[0] = QByteArray("neu");
+        return true;
+    }));
+    for (const Rest &r : reste)
+        QVERIFY2(QFile::exists(ordner + QLatin1Char('/') + QLatin1String(r.name)) == r.bleibt, r.name);
 #else
     QSKIP("needs POSIX files, modes and locks");
 #endif

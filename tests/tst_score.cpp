@@ -151,6 +151,8 @@ private slots:
     void untergeschobenerEintragWirdNichtBenutzt_data();
     void untergeschobenerEintragWirdNichtBenutzt();
     void erneuernBehaeltEineInzwischenBrauchbareDatei();
+    void paketdateiUeberDenHelfer_data();
+    void paketdateiUeberDenHelfer();
 
     // The dialogs in the running program
     void startMeldetFehlendeDateiUndLegtSieAn();
@@ -719,6 +721,80 @@ void TestScore::untergeschobenerEintragWirdNichtBenutzt()
     }
     QCOMPARE(QDir(m_ordner->pfad()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
              1); // no temporary file left behind
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+void TestScore::paketdateiUeberDenHelfer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("ausgabe");
+    QTest::addColumn<int>("ergebnis");
+    QTest::addColumn<int>("platz");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Platz 2") << 0 << QByteArray("2\n") << int(Dateiergebnis::Geschrieben) << 2 << QString();
+    QTest::newRow("kein Platz") << 0 << QByteArray("4\n") << int(Dateiergebnis::Unveraendert) << 4 << QString();
+    QTest::newRow("anderer Helfer sperrt") << 4 << QByteArray() << int(Dateiergebnis::Gesperrt) << 4
+                                           << QStringLiteral("von einem anderen Programm benutzt");
+    QTest::newRow("nicht eingerichtet") << 3 << QByteArray() << int(Dateiergebnis::Schreibfehler) << 4
+                                        << QStringLiteral("dpkg-reconfigure quadrimundo");
+    QTest::newRow("Helfer fehlt") << -1 << QByteArray() << int(Dateiergebnis::Schreibfehler) << 4
+                                  << QStringLiteral("fehlt oder kann nicht gestartet werden");
+}
+
+// The package's shared hall of fame, which this user may not write, is changed through its
+// helper alone: the class's first entry, the name as its 24 bytes of ISO 8859-1 in hexadecimal
+// (no locale can change them), the score. What the helper prints is the place reached, and its
+// failures read as the program's own. A user who may write the file writes it himself.
+void TestScore::paketdateiUeberDenHelfer()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, status);
+    QFETCH(QByteArray, ausgabe);
+    QFETCH(int, ergebnis);
+    QFETCH(int, platz);
+    QFETCH(QString, meldung);
+    if (::geteuid() != 0)
+        QSKIP("needs root to play a pupil");
+    QTemporaryDir ordner;
+    QCOMPARE(::chmod(QFile::encodeName(ordner.path()).constData(), 0777), 0);
+    const QString hs = ordner.filePath(QStringLiteral("highscore.dat"));
+    QVERIFY(Highscoredatei(hs).leeren().ok());
+    const QByteArray vorher = inhalt(hs);
+    const QString aufruf = ordner.filePath(QStringLiteral("aufruf"));
+    Schreibhelfer helfer{hs, ordner.filePath(QStringLiteral("helfer"))};
+    if (status >= 0) {
+        QFile skript(helfer.programm);
+        QVERIFY(skript.open(QIODevice::WriteOnly));
+        skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >'" + QFile::encodeName(aufruf) + "'\nprintf '" + ausgabe.replace("\n", "\\n")
+                     + "'\nexit " + QByteArray::number(status) + "\n");
+        skript.close();
+        QCOMPARE(::chmod(QFile::encodeName(helfer.programm).constData(), 0755), 0);
+    }
+    HighscoreEintrag neu;
+    neu.Name = namensfeld(QStringLiteral("J\u00F6rg"));
+    neu.Punkte = punkteFeld(500);
+
+    Dateiergebnis r;
+    {
+        AlsGewoehnlicherBenutzer schueler;
+        const Highscoredatei datei(hs, 1000, helfer);
+        QVERIFY(datei.ueberHelfer());
+        r = Highscoredatei(hs, 1000, helfer).eintragen({{4, 5, 6}}, neu, 500);
+    }
+    QCOMPARE(int(r.status), ergebnis);
+    QCOMPARE(r.Platz, platz);
+    QVERIFY2(r.meldung().contains(meldung), qPrintable(r.meldung()));
+    if (status >= 0)
+        QCOMPARE(inhalt(aufruf), QByteArray("eintragen\n4\n4af67267") + QByteArray(20, ' ').toHex() + "\n500\n");
+    QCOMPARE(inhalt(hs), vorher);
+
+    // Whoever may write it (root here) does so himself.
+    QFile::remove(aufruf);
+    QVERIFY(!Highscoredatei(hs, 1000, helfer).ueberHelfer());
+    QCOMPARE(Highscoredatei(hs, 1000, helfer).eintragen({{4, 5, 6}}, neu, 500).status, Dateiergebnis::Geschrieben);
+    QVERIFY(!QFile::exists(aufruf));
 #else
     QSKIP("needs POSIX files, modes and locks");
 #endif

@@ -135,6 +135,9 @@ private slots:
     void passwortAendern();
     void nichtSchreibbareDateienWerdenGemeldet();
     void ohneSchreibrechtWirdNichtsGeschrieben();
+    void gruppenordnerZeigtSchuelernKeinPasswort();
+    void altesPasswortZiehtAusDenEinstellungen();
+    void leseSperrenEinesSchuelersHaltenNichtAuf();
 };
 
 // ---- Text transform ------------------------------------------------------------------
@@ -484,7 +487,8 @@ void TestSettings::passwortwechselWaehrendEinesStarts()
     QVERIFY(wechsler.waitForStarted());
     int starts = 0;
     QStringList falsch;
-    while (!wechsler.waitForFinished(1)) {
+    // A repair waiting for the changer's lock runs the events, which may see it finish.
+    while (wechsler.state() != QProcess::NotRunning && !wechsler.waitForFinished(1)) {
         Passwortdateien orte(ordner.systemordner());
         const Passwortladung l = LoadPass(orte);
         ++starts;
@@ -1244,6 +1248,158 @@ void TestSettings::ohneSchreibrechtWirdNichtsGeschrieben()
     QCOMPARE(QDir(system).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), dateien);
     for (const QString &d : dateien)
         QCOMPARE(dateiinhalt(QDir(system).filePath(d)), vorher[d]);
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+/// Access mode bits of a file.
+int modus(const QString &pfad)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+/// The system folder as the package sets it up on a classroom PC: shared by the group of the
+/// teachers (setgid). The teachers are played by root, a pupil by an ordinary account.
+void alsGruppenordner(const Testordner &ordner)
+{
+    QCOMPARE(::chmod(QFile::encodeName(ordner.pfad()).constData(), 0755), 0);
+    QCOMPARE(::chown(QFile::encodeName(ordner.systemordner()).constData(), 0, 47001), 0);
+    QCOMPARE(::chmod(QFile::encodeName(ordner.systemordner()).constData(), 02775), 0);
+}
+#endif
+
+} // namespace
+
+// In the folder shared by the teachers, the password lives only in files their group alone
+// may read; the settings store, which everybody reads, holds none of it. A pupil starts
+// without a message and with the teachers' settings, and "Einstellungen" tells him at once
+// that only the group may change them: no password prompt, no dialog.
+void TestSettings::gruppenordnerZeigtSchuelernKeinPasswort()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("needs root to play a teacher and a pupil");
+    Testordner ordner;
+    alsGruppenordner(ordner);
+    const QString system = ordner.systemordner();
+    speichern(system, {{QStringLiteral("MaxVersuche"), QStringLiteral("20")}});
+    {
+        Passwortdateien orte(system);
+        QVERIFY(SavePass(orte, QStringLiteral("GEHEIM")));
+    }
+    const QDir d(system);
+    QCOMPARE(modus(d.filePath(QStringLiteral("Einstellungen.ini"))), 0664);
+    for (const char *name : {"Passwort.ini", "Win.ini", "Quadrimundo.ini", "Einstellungen.sperre"})
+        QVERIFY2(modus(d.filePath(QLatin1String(name))) == 0660, name);
+    const QByteArray einstellungen = dateiinhalt(d.filePath(QStringLiteral("Einstellungen.ini")));
+    QVERIFY(!einstellungen.contains(Einstellungsspeicher::kodieren(QString::fromLatin1(Code::T("Passwort", 3805)), true)));
+    {
+        Passwortdateien orte(system);
+        QCOMPARE(LoadPass(orte).passwort, QStringLiteral("GEHEIM"));
+    }
+
+    AlsGewoehnlicherBenutzer schueler;
+    Programmlauf lauf(system);
+    QCOMPARE(lauf.z().MaxVersuche, 20);
+    QCOMPARE(lauf.texte(), QStringList());
+    const auto schliessen = [](QWidget *w) { static_cast<QDialog *>(w)->reject(); };
+    Dialogautomat automat({schliessen}); // none is expected
+    lauf.fenster().Voreinstellungen_aendernClick();
+    QCOMPARE(lauf.texte(), QStringList(Text_nur_Gruppe_quadrimundo()));
+    QCOMPARE(automat.gesehen, QStringList());
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// An older version kept the password value in the shared settings store: it still counts, and a
+// teacher's start moves it into the group's own file.
+void TestSettings::altesPasswortZiehtAusDenEinstellungen()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("needs root to set up the shared folder");
+    Testordner ordner;
+    alsGruppenordner(ordner);
+    const QString system = ordner.systemordner();
+    const QDir d(system);
+    {
+        // As older versions wrote it: all three places in the files everybody reads.
+        IniDatei alt;
+        QVERIFY(Einstellungsspeicher::setzeIn(alt, QString::fromLatin1(Code::T("Passwort", 3805)),
+                                              QString::fromLatin1(Code::T("GEHEIM", 7094))));
+        QVERIFY(Einstellungsspeicher::setzeIn(alt, QStringLiteral("MaxVersuche"), QStringLiteral("20")));
+        QFile f(d.filePath(QStringLiteral("Einstellungen.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt.bytes());
+    }
+    for (const auto &[datei, abschnitt, schluessel, text] :
+         {std::tuple{"Win.ini", 9797, 7975, 7203}, std::tuple{"Quadrimundo.ini", 3650, 7090, 7550}}) {
+        IniDatei ini;
+        QVERIFY(ini.setzen(Code::T("Quadrimundo", abschnitt), Code::T("Passwort", schluessel), Code::T("GEHEIM", text)));
+        QFile f(d.filePath(QLatin1String(datei)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ini.bytes());
+    }
+    QVERIFY(!QFile::exists(d.filePath(QStringLiteral("Passwort.ini"))));
+
+    Programmlauf lauf(system);
+    QCOMPARE(lauf.einstellungen().Passwort(), QStringLiteral("GEHEIM"));
+    QCOMPARE(lauf.texte(), QStringList());
+    QCOMPARE(lauf.z().MaxVersuche, 20);
+    const QByteArray einstellungen = dateiinhalt(d.filePath(QStringLiteral("Einstellungen.ini")));
+    QVERIFY(!einstellungen.contains(Einstellungsspeicher::kodieren(QString::fromLatin1(Code::T("Passwort", 3805)), true)));
+    QVERIFY(einstellungen.contains("MaxVersuche=20"));
+    QCOMPARE(modus(d.filePath(QStringLiteral("Passwort.ini"))), 0660);
+    Passwortdateien danach(system);
+    const Passwortladung l = LoadPass(danach);
+    QCOMPARE(l.passwort, QStringLiteral("GEHEIM"));
+    QVERIFY(!l.manipuliert);
+    QVERIFY(!danach.altlast());
+#else
+    QSKIP("needs POSIX files, modes and locks");
+#endif
+}
+
+// A pupil holding read locks on every file of the shared folder he can open does not hold up a
+// teacher's saving of settings and password.
+void TestSettings::leseSperrenEinesSchuelersHaltenNichtAuf()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() != 0)
+        QSKIP("needs root to play a teacher and a pupil");
+    Testordner ordner;
+    alsGruppenordner(ordner);
+    const QString system = ordner.systemordner();
+    speichern(system, {{QStringLiteral("MaxVersuche"), QStringLiteral("20")}});
+    {
+        Passwortdateien orte(system);
+        QVERIFY(SavePass(orte, QStringLiteral("ALT")));
+    }
+    std::vector<std::unique_ptr<Fremdsperre>> sperren;
+    {
+        AlsGewoehnlicherBenutzer schueler;
+        for (const QString &name : QDir(system).entryList(QDir::Files | QDir::Hidden)) {
+            auto s = std::make_unique<Fremdsperre>(QDir(system).filePath(name), true);
+            if (s->gehalten())
+                sperren.push_back(std::move(s));
+        }
+    }
+    QCOMPARE(sperren.size(), std::size_t(1)); // Einstellungen.ini; the rest is the group's
+
+    QElapsedTimer uhr;
+    uhr.start();
+    speichern(system, {{QStringLiteral("MaxVersuche"), QStringLiteral("30")}});
+    Passwortdateien orte(system);
+    QVERIFY(SavePass(orte, QStringLiteral("NEU")));
+    QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(Einstellungsspeicher(system).liesText(QStringLiteral("MaxVersuche")), QStringLiteral("30"));
+    QCOMPARE(LoadPass(orte).passwort, QStringLiteral("NEU"));
 #else
     QSKIP("needs POSIX files, modes and locks");
 #endif

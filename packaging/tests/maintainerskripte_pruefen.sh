@@ -31,10 +31,14 @@ aufraeumen() {
 trap aufraeumen EXIT
 chmod 755 "$tmp" # so that other accounts can reach the folder below
 r=$tmp/wurzel
-mkdir -p "$r/etc" "$r/var/lib"
+mkdir -p "$r/etc" "$r/var/lib" "$r/usr/libexec/quadrimundo"
 printf 'root:x:0:\nanna:x:1000:\n' >"$r/etc/group"
 printf 'root:*::\nanna:*::\n' >"$r/etc/gshadow"
-gastgeber_vorher=$(cat /etc/group; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
+printf 'root:x:0:0:root:/root:/bin/sh\n' >"$r/etc/passwd"
+printf 'root:*:19000:0:99999:7:::\n' >"$r/etc/shadow"
+printf 'programm' >"$r/usr/libexec/quadrimundo/quadrimundo-highscore"
+chmod 755 "$r/usr/libexec/quadrimundo/quadrimundo-highscore"
+gastgeber_vorher=$(cat /etc/group /etc/passwd; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
 
 fehler=0
 falsch() {
@@ -52,26 +56,37 @@ leer=$(for _ in $(seq 210); do printf 'Leer%22s0' ''; done)
 # First installation.
 postinst ""
 [ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe quadrimundo nicht angelegt"
+[ "$(grep -c '^quadrimundo-punkte:' "$r/etc/group")" = 1 ] || falsch "Gruppe quadrimundo-punkte nicht angelegt"
 gid=$(awk -F: '$1 == "quadrimundo" { print $3 }' "$r/etc/group")
+pgid=$(awk -F: '$1 == "quadrimundo-punkte" { print $3 }' "$r/etc/group")
+puid=$(awk -F: '$1 == "quadrimundo-punkte" { print $3 }' "$r/etc/passwd")
+[ -n "$puid" ] && [ "$puid" != 0 ] || falsch "Benutzer quadrimundo-punkte nicht angelegt"
 [ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner hat $(rechte "$ordner"), erwartet 2775 0 $gid"
-[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat hat $(rechte "$hs")"
+[ "$(rechte "$hs")" = "664 0 $pgid" ] || falsch "highscore.dat hat $(rechte "$hs")"
 [ "$(cat "$hs")" = "$leer" ] || falsch "highscore.dat hält nicht 210 leere Einträge"
+[ "$(rechte "$ordner/highscore.sperre")" = "660 0 $pgid" ] || falsch "highscore.sperre hat $(rechte "$ordner/highscore.sperre")"
+[ "$(rechte "$ordner/Einstellungen.sperre")" = "660 0 $gid" ] ||
+    falsch "Einstellungen.sperre hat $(rechte "$ordner/Einstellungen.sperre")"
 [ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini hat $(rechte "$ini")"
 [ "$(einstellung)" = /var/lib/quadrimundo/highscore.dat ] || falsch "Highscoredatei ist '$(einstellung)'"
-ueberall=$(find "$ordner" -perm /o+w ! -name highscore.dat)
+[ "$(rechte "$r/usr/libexec/quadrimundo/quadrimundo-highscore")" = "6755 $puid $pgid" ] ||
+    falsch "Helfer hat $(rechte "$r/usr/libexec/quadrimundo/quadrimundo-highscore")"
+ueberall=$(find "$ordner" -perm /o+w)
 [ -z "$ueberall" ] || falsch "für alle beschreibbar: $ueberall"
 [ -z "$(find "$r/var/lib" -maxdepth 1 -name '.quadrimundo-neu*')" ] || falsch "Arbeitsordner blieb liegen"
 
-# Configuring again changes nothing a teacher set; a file he saved goes back to root.
+# Configuring again changes nothing a teacher set; a file he saved goes back to root, and the
+# password places to the group alone.
 printf '[Software\\Quadrimundo]\r\nHighscoredatei=/srv/schule/highscore.dat\r\n' >"$ini"
 printf '[x]\n' >"$ordner/Win.ini"
 chown 1001:"$gid" "$ini" "$ordner/Win.ini"
 chmod 0664 "$ordner/Win.ini"
 postinst "2.0.0"
 [ "$(grep -c '^quadrimundo:' "$r/etc/group")" = 1 ] || falsch "Gruppe doppelt angelegt"
+[ "$(grep -c '^quadrimundo-punkte:' "$r/etc/passwd")" = 1 ] || falsch "Benutzer doppelt angelegt"
 [ "$(einstellung)" = $'/srv/schule/highscore.dat\r' ] || falsch "gesetzte Highscoredatei überschrieben"
 [ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini eines Lehrers: $(rechte "$ini")"
-[ "$(rechte "$ordner/Win.ini")" = "664 0 $gid" ] || falsch "Win.ini: $(rechte "$ordner/Win.ini")"
+[ "$(rechte "$ordner/Win.ini")" = "660 0 $gid" ] || falsch "Win.ini: $(rechte "$ordner/Win.ini")"
 
 # Upgrade from the old layout: folder 0777 and files 0666 of a pupil, the setting empty; a
 # symbolic and a hard link to files outside, planted by a pupil, are not followed.
@@ -92,19 +107,26 @@ done
 postinst "1.0.0"
 [ "$(rechte "$ordner")" = "2775 0 $gid" ] || falsch "Ordner nach Aktualisierung: $(rechte "$ordner")"
 [ "$(rechte "$ini")" = "664 0 $gid" ] || falsch "Einstellungen.ini nach Aktualisierung: $(rechte "$ini")"
-[ "$(rechte "$ordner/Win.ini")" = "664 0 $gid" ] || falsch "Win.ini nach Aktualisierung: $(rechte "$ordner/Win.ini")"
-[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat nach Aktualisierung: $(rechte "$hs")"
+[ "$(rechte "$ordner/Win.ini")" = "660 0 $gid" ] || falsch "Win.ini nach Aktualisierung: $(rechte "$ordner/Win.ini")"
+[ "$(rechte "$hs")" = "664 0 $pgid" ] || falsch "highscore.dat nach Aktualisierung: $(rechte "$hs")"
 [ "$(cat "$hs")" = daten ] || falsch "Aktualisierung hat die Highscores verändert"
 [ "$(einstellung)" = /var/lib/quadrimundo/highscore.dat ] || falsch "leere Highscoredatei nicht gesetzt"
 grep -qx 'MaxVersuche=20' "$ini" || falsch "Aktualisierung hat andere Einstellungen verloren"
 [ "$(rechte "$tmp/fremd") $(rechte "$tmp/fremd2")" = "600 0 0 600 0 0" ] ||
     falsch "eine Datei außerhalb wurde über einen Verweis verändert"
 
-# A pupil writes the hall of fame in place but creates nothing; a teacher may.
+# A pupil reads but writes nothing; a teacher creates and replaces files.
 lehrer() { setpriv --reuid=1001 --regid=1001 --groups="$gid" "$@"; }
 schueler() { setpriv --reuid=1000 --regid=1000 --clear-groups "$@"; }
-schueler sh -c 'printf neu | dd of="$1" conv=notrunc status=none' _ "$hs" ||
-    falsch "ein Schüler kann highscore.dat nicht schreiben"
+schueler cat "$hs" >/dev/null || falsch "ein Schüler kann highscore.dat nicht lesen"
+if schueler sh -c 'printf neu | dd of="$1" conv=notrunc status=none' _ "$hs" 2>/dev/null; then
+    falsch "ein Schüler kann highscore.dat schreiben"
+fi
+for d in highscore.sperre Einstellungen.sperre Win.ini; do
+    if schueler sh -c ': <"$1"' _ "$ordner/$d" 2>/dev/null; then
+        falsch "ein Schüler kann $d öffnen"
+    fi
+done
 if schueler sh -c ': >"$1/neu"' _ "$ordner" 2>/dev/null; then
     falsch "ein Schüler kann im Ordner Dateien anlegen"
 fi
@@ -126,7 +148,7 @@ setpriv --reuid=1001 --regid=1001 --groups="$gid" perl -e '
         opendir(my $d, $ordner) or next;
         my @namen = grep { !/^\.\.?$/ && !/\.weg$/ } readdir($d);
         closedir($d);
-        push @namen, qw(highscore.dat Einstellungen.ini);
+        push @namen, qw(highscore.dat highscore.sperre Einstellungen.sperre Einstellungen.ini Passwort.ini);
         for my $name (@namen) {
             my $pfad = "$ordner/$name";
             if (-l $pfad) {
@@ -152,18 +174,19 @@ angreifer=
 # Configuring once more without the attacker restores a usable folder.
 find "$ordner" -mindepth 1 -type l -delete
 postinst "1.0.0"
-[ "$(rechte "$hs")" = "666 0 $gid" ] || falsch "highscore.dat nach dem Angriff: $(rechte "$hs")"
+[ "$(rechte "$hs")" = "664 0 $pgid" ] || falsch "highscore.dat nach dem Angriff: $(rechte "$hs")"
 
-# Removing keeps the data; purging keeps a folder with data and takes an empty one.
+# Removing keeps the data; purging keeps a folder with data and takes an empty one (its locks
+# are no data).
 DPKG_ROOT=$r sh "$skripte/postrm" remove
 [ -f "$hs" ] || falsch "remove hat die Daten gelöscht"
 DPKG_ROOT=$r sh "$skripte/postrm" purge
 [ -f "$hs" ] || falsch "purge hat die Daten gelöscht"
-find "$ordner" -mindepth 1 -delete
+find "$ordner" -mindepth 1 ! -name '*.sperre' -delete
 DPKG_ROOT=$r sh "$skripte/postrm" purge
 [ ! -e "$ordner" ] || falsch "purge lässt den leeren Ordner stehen"
 
-gastgeber_nachher=$(cat /etc/group; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
+gastgeber_nachher=$(cat /etc/group /etc/passwd; ls -ld /var/lib/quadrimundo 2>/dev/null || true)
 [ "$gastgeber_vorher" = "$gastgeber_nachher" ] || falsch "das echte System wurde verändert"
 
 exit $fehler

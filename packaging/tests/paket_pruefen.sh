@@ -32,6 +32,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 $7 $8 }' >"$tmp/inhalt"
 for pfad in \
     ./usr/bin/quadrimundo-\>../libexec/quadrimundo/quadrimundo \
     ./usr/libexec/quadrimundo/quadrimundo \
+    ./usr/libexec/quadrimundo/quadrimundo-highscore \
     ./usr/libexec/quadrimundo/velmora.url \
     ./usr/share/applications/quadrimundo.desktop \
     ./usr/share/metainfo/de.velmora.Quadrimundo.metainfo.xml \

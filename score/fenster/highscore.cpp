@@ -136,7 +136,7 @@ void THighscore::Highscore_auswerten(Spielart art)
     emit laufBeendet();
 
     // An unusable file is renewed, and this run goes unscored.
-    const Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
+    const Highscoredatei datei(m_highscore);
     if (const auto fehler = datei.lesen(m_highscore.HighscoreDaten)) {
         meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), fehler->zeile());
         loeschen();
@@ -190,7 +190,7 @@ void THighscore::OKClick()
 {
     m_highscore.NeuerEintrag.Name = namensfeld(Eingabe->text());
 
-    Highscoredatei datei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms);
+    Highscoredatei datei(m_highscore);
     // A file gone or damaged since the evaluation is written anew from the entries read then.
     const Dateiergebnis r = datei.eintragen(m_highscore.Platzindex, m_highscore.NeuerEintrag,
                                             punkteAusFeld(m_highscore.NeuerEintrag.Punkte), m_highscore.HighscoreDaten);
@@ -216,7 +216,7 @@ void THighscore::AbbrechenClick()
 
 void THighscore::clearh()
 {
-    const Dateiergebnis r = Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).leeren();
+    const Dateiergebnis r = Highscoredatei(m_highscore).leeren();
     m_highscore.HighscoreDaten = r.daten;
     dateifehlerMelden(r);
 }
@@ -225,7 +225,7 @@ void THighscore::loeschen()
 {
     meldungZeigen(meldungsbesitzer(), QMessageBox::NoIcon, programmname(), Text_Highscores_unbrauchbar());
     const Dateiergebnis r =
-        Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).erneuernWennUnbrauchbar();
+        Highscoredatei(m_highscore).erneuernWennUnbrauchbar();
     m_highscore.HighscoreDaten = r.daten;
     dateifehlerMelden(r);
 }

@@ -200,7 +200,7 @@ void THighscoreTabelle::Button2Click()
 
 bool THighscoreTabelle::lesen()
 {
-    const auto fehler = Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).lesen(m_daten);
+    const auto fehler = Highscoredatei(m_highscore).lesen(m_daten);
     if (!fehler)
         return true;
     meldungZeigen(isVisible() ? this : parentWidget(), QMessageBox::NoIcon, QStringLiteral("Quadrimundo"),
@@ -212,7 +212,7 @@ bool THighscoreTabelle::lesen()
 void THighscoreTabelle::clearhi()
 {
     // Only the shared copy changes; this dialog shows the empty entries on its next reading.
-    const Dateiergebnis r = Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).leeren();
+    const Dateiergebnis r = Highscoredatei(m_highscore).leeren();
     m_highscore.HighscoreDaten = r.daten;
     dateifehlerMelden(r);
 }
@@ -222,7 +222,7 @@ void THighscoreTabelle::loeschen()
     meldungZeigen(isVisible() ? this : parentWidget(), QMessageBox::NoIcon, QStringLiteral("Quadrimundo"),
                   Text_Highscores_unbrauchbar());
     const Dateiergebnis r =
-        Highscoredatei(m_highscore.Highscorepfad, m_highscore.Sperrwartezeit_ms).erneuernWennUnbrauchbar();
+        Highscoredatei(m_highscore).erneuernWennUnbrauchbar();
     m_highscore.HighscoreDaten = r.daten;
     dateifehlerMelden(r);
 }

@@ -208,8 +208,11 @@ void TEinstellungen::FormCreate()
         const QStringList &unlesbar = ladung.unlesbar;
 
         // A repair is written only by a user who may change the settings.
-        Passwortdateien orte(m_systemordner, !systemordnerAenderbar(m_systemordner));
+        const bool aenderbar = systemordnerAenderbar(m_systemordner);
+        Passwortdateien orte(m_systemordner, !aenderbar);
         const Passwortladung passwort = LoadPass(orte);
+        if (orte.altlast() && aenderbar)
+            orte.altlastEntfernen();
         m_passwort = passwort.passwort;
         if (passwort.manipuliert)
             meldungZeigen(besitzer(), QMessageBox::NoIcon, QStringLiteral("Warnung!"),
@@ -238,6 +241,15 @@ void TEinstellungen::FormCreate()
     const int standartspiel = m_werte.Standartspiel;
     m_standartspielart = standartspiel >= 0 && standartspiel <= 4 ? standartspiel + 1 : 0;
     emit einstellungenUebernommen(spielartAusNummer(m_standartspielart));
+}
+
+int TEinstellungen::exec()
+{
+    // Nothing a user who may not change the settings could type would let him save: he is
+    // told so at once, before any password is asked for.
+    if (!aenderbar())
+        return QDialog::Rejected;
+    return QDialog::exec();
 }
 
 void TEinstellungen::showEvent(QShowEvent *event)

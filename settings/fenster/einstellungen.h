@@ -43,6 +43,11 @@ public:
     void FormCreate();
     /// Loads the controls from the settings.
     void FormShow();
+    /// Shows the dialog modally; to a user who may not change the settings only the message
+    /// saying so.
+    int exec() override;
+    /// Whether this user may change the settings; if not, says so.
+    bool aenderbar();
 
     void Image1DblClick();
     void Image2DblClick();
@@ -98,8 +103,6 @@ private:
     /// Owner of message boxes: this dialog while shown, else the main window once visible.
     QWidget *besitzer();
     void dateifehlerMelden(const QStringList &fehler);
-    /// Whether this user may change the settings; if not, says so.
-    bool aenderbar();
 
     Einstellungswerte &m_werte;
     Highscorezustand &m_highscore;
