@@ -1309,7 +1309,7 @@ void TestSettings::gruppenordnerZeigtSchuelernKeinPasswort()
     QCOMPARE(lauf.texte(), QStringList());
     const auto schliessen = [](QWidget *w) { static_cast<QDialog *>(w)->reject(); };
     Dialogautomat automat({schliessen}); // none is expected
-    lauf.fenster().Voreinstellungen_aendernClick();
+    lauf.fenster().aktionen().Voreinstellungen_aendern->trigger();
     QCOMPARE(lauf.texte(), QStringList(Text_nur_Gruppe_quadrimundo()));
     QCOMPARE(automat.gesehen, QStringList());
 #else
