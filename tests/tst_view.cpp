@@ -10,8 +10,11 @@
 #include "view/ansicht.h"
 #include "view/fenster/bereich_waehlen.h"
 #include "view/koordinatensystem.h"
+#include "view/lauflaengenbild.h"
 #include "view/massstab.h"
 #include "auxiliary/druckgeometrie.h"
+#include "view/tafelbild.h"
+#include "exercise/hilfslinien.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #endif
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -181,6 +185,11 @@ private slots:
     void markierungWaechstMitDemMassstabInIhremQuadrat();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung_data();
     void rueckmeldungMitKontrastrandUndGroesserAlsMarkierung();
+
+    // The board's picture in layers
+    void lauflaengenbildGibtJedesRechteckGenauWieder();
+    void schichtenGleichenDemNeuzeichnenNachZufaelligenSchritten_data();
+    void schichtenGleichenDemNeuzeichnenNachZufaelligenSchritten();
 
     // Zoom
     void zoomziel_data();
@@ -751,6 +760,162 @@ void TestView::rueckmeldungMitKontrastrandUndGroesserAlsMarkierung()
     QVERIFY2(gemalt.width() >= 28 * faktor && gemalt.height() >= 24 * faktor,
              qPrintable(QStringLiteral("%1 x %2").arg(gemalt.width()).arg(gemalt.height())));
     QVERIFY(ueberlagerungsfeld(QPoint(100, 100), faktor).contains(gemalt));
+}
+
+// ---- The board's picture in layers -----------------------------------------------------
+
+void TestView::lauflaengenbildGibtJedesRechteckGenauWieder()
+{
+    // A coordinate picture with a few stray pixels of other colours, some next to the
+    // background colour's own value with another alpha.
+    auto z = bunterZustand();
+    z->abbilden(-19, 19, -19, 19, 401, 303, false);
+    QImage bild = tafelbildAnlegen(QSize(401, 303), 1.5);
+    bild.fill(rgb(Weiss));
+    koordinatensystemZeichnen(bild, *z, *z, 303, 1.3);
+    std::mt19937 zufall(11);
+    for (int i = 0; i < 300; ++i)
+        bild.setPixel(int(zufall() % 601), int(zufall() % 454), zufall() | 0xff000000u);
+    Lauflaengenbild lauf;
+    lauf.aufnehmen(bild, rgb(Weiss));
+    QCOMPARE(lauf.bild(), bild);
+    QVERIFY2(lauf.speicher() < std::size_t(bild.sizeInBytes()) / 4, "kept far smaller than the picture");
+
+    QImage ziel(bild.size(), QImage::Format_RGB32);
+    ziel.fill(Qt::black);
+    const QRect rechtecke[] = {{0, 0, 1, 1}, {599, 452, 5, 5}, {-3, 100, 40, 7}, {37, 0, 1, 454}, {100, 101, 250, 1}};
+    for (const QRect &r : rechtecke) {
+        lauf.kopieren(ziel, r);
+        for (int y = 0; y < ziel.height(); ++y)
+            for (int x = 0; x < ziel.width(); ++x)
+                if (ziel.pixel(x, y) != (r.contains(x, y) ? bild.pixel(x, y) : qRgb(0, 0, 0)))
+                    QFAIL(qPrintable(QStringLiteral("Pixel %1, %2 nach Rechteck %3, %4").arg(x).arg(y).arg(r.x()).arg(r.y())));
+        ziel.fill(Qt::black);
+    }
+}
+
+// The board keeps its layers and redraws only what changed. After every step of a random
+// run (answers, markers that come, go or pass, help switched on, zooms, resizes) its picture
+// equals one drawn afresh the straightforward way, and every changed pixel lies in the
+// region it reports for repainting.
+void TestView::schichtenGleichenDemNeuzeichnenNachZufaelligenSchritten_data()
+{
+    QTest::addColumn<int>("spielart");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<unsigned>("saat");
+    for (int art = 1; art <= 5; ++art)
+        QTest::addRow("Art %d, 1:1", art) << art << 1.0 << 1.0 << unsigned(art);
+    QTest::addRow("Art 3, f 1.6") << 3 << 1.6 << 1.0 << 21u;
+    QTest::addRow("Art 4, dpr 1.5") << 4 << 1.0 << 1.5 << 22u;
+    QTest::addRow("Art 5, f 2.2, dpr 2") << 5 << 2.2 << 2.0 << 23u;
+    QTest::addRow("Art 1, f 1.3, dpr 1.25") << 1 << 1.3 << 1.25 << 24u;
+}
+
+void TestView::schichtenGleichenDemNeuzeichnenNachZufaelligenSchritten()
+{
+    QFETCH(int, spielart);
+    QFETCH(double, f);
+    QFETCH(double, dpr);
+    QFETCH(unsigned, saat);
+    std::mt19937 zufall(saat);
+    auto wuerfel = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+
+    auto z = bunterZustand();
+    z->Hilfslinienfarbe = Violett;
+    const int bereiche[][2] = {{0, 9}, {-9, 9}, {-19, 19}, {0, 49}};
+    const auto &b = bereiche[wuerfel(0, 3)];
+    QSize groesse(wuerfel(260, 520), wuerfel(200, 400));
+    z->abbilden(b[0], b[1], b[0], b[1], groesse.width(), groesse.height(), false);
+    z->Spielart = Spielart(spielart);
+    z->Ziel_X = wuerfel(b[0], b[1]);
+    z->Ziel_Y = wuerfel(b[0], b[1]);
+    z->Hilfe_an = spielart == 2;
+
+    Tafelbild tafel;
+    auto koordinatenNeu = [&] {
+        QImage &bild = tafel.koordinatenbildBeginnen(groesse, dpr, z->Hintergrundfarbe.aufloesen());
+        koordinatensystemZeichnen(bild, *z, *z, groesse.height(), f);
+        tafel.koordinatenbildUebernehmen();
+    };
+    // The straightforward way: the coordinate picture, every marker, every figure, each drawn
+    // on its own.
+    auto neuGezeichnet = [&] {
+        QImage koordinaten = tafelbildAnlegen(groesse, dpr);
+        koordinaten.fill(z->Hintergrundfarbe.aufloesen());
+        koordinatensystemZeichnen(koordinaten, *z, *z, groesse.height(), f);
+        QImage bild = tafelbildAnlegen(groesse, dpr);
+        anzeigebildZusammensetzen(bild, koordinaten, *z, *z, f);
+        const Zeichenflaeche flaeche{groesse, bild.devicePixelRatio(), f};
+        for (const auto &figur : hilfsfiguren(*z, *z, *z)) {
+            QPainter maler(&bild);
+            maler.setClipRect(QRect(QPoint(0, 0), groesse));
+            figur->zeichnen(maler, flaeche);
+        }
+        return bild;
+    };
+    koordinatenNeu();
+
+    int geaenderteSchritte = 0;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        QString was;
+        const int wahl = wuerfel(0, 99);
+        if (wahl < 55) {
+            // An answer: marked (kinds 1 to 4) or kept as a guess (kind 5).
+            const int x = wuerfel(z->X_Begin, z->X_Ende), y = wuerfel(z->Y_Begin, z->Y_Ende);
+            was = QStringLiteral("Antwort %1, %2").arg(x).arg(y);
+            z->Punkte(x, y).Markiert = true;
+            if (spielart == 5 && z->Versuche < 40)
+                z->Versuchspunkte.setzen(++z->Versuche, {x, y});
+        } else if (wahl < 65) {
+            was = QStringLiteral("Markierung geht");
+            for (int i = 0; i < 200; ++i) {
+                Punktinfo &p = z->Punkte(wuerfel(z->X_Begin, z->X_Ende), wuerfel(z->Y_Begin, z->Y_Ende));
+                if (p.Markiert) {
+                    p.Markiert = false;
+                    break;
+                }
+            }
+        } else if (wahl < 72) {
+            was = QStringLiteral("Markierung blitzt");
+            const Punktinfo &p = z->Punkte(wuerfel(z->X_Begin, z->X_Ende), wuerfel(z->Y_Begin, z->Y_Ende));
+            markierungZeichnen(tafel.anzeigebildZumZeichnen(), p.Pixel_X, p.Pixel_Y, Qt::black, f);
+            tafel.koordinatenbildKopieren(markierungsquadrat(p.Pixel_X, p.Pixel_Y, f));
+        } else if (wahl < 80) {
+            was = QStringLiteral("Hilfe an");
+            z->Hilfe_an = true;
+        } else if (wahl < 92) {
+            const Zoomansicht ziel =
+                z->zoomziel(wuerfel(z->X_Begin, z->X_Ende), wuerfel(z->Y_Begin, z->Y_Ende), wuerfel(z->X_Begin, z->X_Ende),
+                            wuerfel(z->Y_Begin, z->Y_Ende), wuerfel(0, 3) ? 1 : -1);
+            was = QStringLiteral("Zoom");
+            z->zoomen(ziel.xBegin, ziel.yBegin, ziel.xEnde, ziel.yEnde, groesse.width(), groesse.height(), false);
+            koordinatenNeu();
+        } else {
+            was = QStringLiteral("Groesse");
+            groesse = QSize(wuerfel(260, 520), wuerfel(200, 400));
+            z->abbilden(z->X_Begin, z->X_Ende, z->Y_Begin, z->Y_Ende, groesse.width(), groesse.height(), false);
+            koordinatenNeu();
+        }
+        const QImage vorher = tafel.anzeigebild().copy();
+        tafel.markierungenSetzen(markiertePixel(*z), z->Markierungsfarbe.aufloesen(), f);
+        tafel.figurenSetzen(hilfsfiguren(*z, *z, *z));
+        const QRegion geaendert = tafel.aktualisieren();
+        const QImage &bild = tafel.anzeigebild();
+        const QString ort = QStringLiteral("Schritt %1 (%2)").arg(schritt).arg(was);
+        QVERIFY2(bild == neuGezeichnet(), qPrintable(ort));
+        if (vorher.size() != bild.size())
+            continue;
+        geaenderteSchritte += geaendert != QRegion(QRect(QPoint(0, 0), groesse));
+        for (int y = 0; y < bild.height(); ++y) {
+            const QRgb *a = reinterpret_cast<const QRgb *>(vorher.constScanLine(y));
+            const QRgb *n = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
+            for (int x = 0; x < bild.width(); ++x)
+                if (a[x] != n[x] && !geaendert.contains(QPoint(int(x / dpr), int(y / dpr))))
+                    QFAIL(qPrintable(ort + QStringLiteral(": Pixel %1, %2 geaendert, nicht gemeldet").arg(x).arg(y)));
+        }
+    }
+    QVERIFY2(geaenderteSchritte > 10, "most steps redraw less than the whole picture");
 }
 
 // ---- Zoom -------------------------------------------------------------------------------
