@@ -1,7 +1,7 @@
-// Drawing the coordinate system, composing a repaint and the inverse mapping at 1920 × 1080,
-// range −99..99 with the grid on, against a bare copy of a picture of that size. The board's
-// scale is the second argument in hundredths: 100 is design size, 232 a maximised window on a
-// 1920 × 1080 screen.
+// Drawing the coordinate system and the inverse mapping at 1920 × 1080, range −99..99 with the
+// grid on. The board's scale is the argument in hundredths: 100 is design size, 232 a
+// maximised window on a 1920 × 1080 screen. What a pupil waits for, the board's whole update,
+// is measured by bench_tafel.
 #include "app/uebungszustand.h"
 #include "view/ansicht.h"
 #include "view/koordinatensystem.h"
@@ -11,9 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -56,42 +54,6 @@ static void BM_Koordinatensystem_zeichnen_mitFuellung(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Koordinatensystem_zeichnen_mitFuellung)->Unit(benchmark::kMillisecond);
-
-static void BM_Bildkopie(benchmark::State &state)
-{
-    QImage quelle(Breite, Hoehe, QImage::Format_RGB32), ziel(Breite, Hoehe, QImage::Format_RGB32);
-    quelle.fill(Qt::gray);
-    ziel.fill(Qt::white);
-    for (auto _ : state) {
-        std::memcpy(ziel.bits(), quelle.constBits(), std::size_t(quelle.sizeInBytes()));
-        benchmark::DoNotOptimize(ziel.constBits());
-    }
-}
-BENCHMARK(BM_Bildkopie)->Unit(benchmark::kMillisecond);
-
-// A repaint's own work: the clean picture copied, the markers (first argument: how many) over it.
-static void BM_AnzeigePaint(benchmark::State &state)
-{
-    auto z = zustand();
-    const double f = state.range(1) / 100.0;
-    QImage koordinatenbild(Breite, Hoehe, QImage::Format_RGB32), anzeigebild(Breite, Hoehe, QImage::Format_RGB32);
-    koordinatenbild.fill(z->Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(koordinatenbild, *z, *z, Hoehe, f);
-    std::mt19937 zufall(7);
-    std::uniform_int_distribution<int> wert(-99, 99);
-    for (int n = 0; n < state.range(0);) {
-        Punktinfo &p = z->Punkte(wert(zufall), wert(zufall));
-        if (!p.Markiert) {
-            p.Markiert = true;
-            ++n;
-        }
-    }
-    for (auto _ : state) {
-        anzeigebildZusammensetzen(anzeigebild, koordinatenbild, *z, *z, f);
-        benchmark::DoNotOptimize(anzeigebild.constBits());
-    }
-}
-BENCHMARK(BM_AnzeigePaint)->Args({0, 100})->Args({50, 100})->Args({0, 232})->Args({50, 232})->Unit(benchmark::kMillisecond);
 
 static void BM_Koordinate_angeklickt(benchmark::State &state)
 {

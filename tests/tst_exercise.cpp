@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -127,6 +128,7 @@ private slots:
     // ---- help figures on a picture ----
     void winkelstrahlSenkrechtBisZumUnterenRand();
     void winkelstrahlEndetAmRechtenRand();
+    void linienLassenNurIhrenEndpunktAus();
     void entfernungskreiseUmschliessenDasZiel_data();
     void entfernungskreiseUmschliessenDasZiel();
     void sektorSchraffiertDenQuadrantenDesZiels_data();
@@ -754,6 +756,46 @@ void TestExercise::winkelstrahlSenkrechtBisZumUnterenRand()
     QImage leer = weissesBild(100, 120);
     winkelstrahlZeichnen(leer, {2, 5, QPoint(40, 20)}, {2, 5, QPoint(40, 20)}, Qt::blue);
     QVERIFY(gezeichnet(leer).isNull());
+}
+
+// A help line is drawn from its start up to, not including, its end pixel, whatever its
+// direction: the rays to all four edges and to the left edge's own column, steep and flat.
+// Checked against Qt's line with exactly that one pixel clipped away.
+void TestExercise::linienLassenNurIhrenEndpunktAus()
+{
+    std::mt19937 zufall(3);
+    auto wuerfel = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    const QSize groesse(160, 120);
+    for (int i = 0; i < 400; ++i) {
+        const QPoint g(wuerfel(0, 159), wuerfel(0, 119));
+        QPoint t(wuerfel(0, 159), wuerfel(0, 119));
+        if (i % 10 == 0)
+            t.setX(g.x()); // vertical: to the top or bottom edge
+        if (t == g)
+            continue;
+        // Grid coordinates that put the target where its pixel lies.
+        const Hilfspunkt rat{g.x(), -g.y(), g}, ziel{t.x(), -t.y(), t};
+        QImage bild = weissesBild(groesse.width(), groesse.height());
+        winkelstrahlZeichnen(bild, rat, ziel, Qt::black);
+
+        QPoint ende;
+        if (t.x() == g.x())
+            ende = QPoint(g.x(), t.y() < g.y() ? 0 : groesse.height());
+        else {
+            const long double steigung = static_cast<long double>(g.y() - t.y()) / (g.x() - t.x());
+            ende = t.x() > g.x() ? QPoint(groesse.width(), int(std::nearbyint(g.y() + (groesse.width() - g.x()) * steigung)))
+                                 : QPoint(0, int(std::nearbyint(g.y() - g.x() * steigung)));
+        }
+        QImage erwartet = weissesBild(groesse.width(), groesse.height());
+        {
+            QPainter maler(&erwartet);
+            maler.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+            maler.setClipRegion(QRegion(erwartet.rect()).subtracted(QRegion(ende.x(), ende.y(), 1, 1)));
+            if (ende != g)
+                maler.drawLine(g, ende);
+        }
+        QVERIFY2(bild == erwartet, qPrintable(QStringLiteral("von %1, %2 nach %3, %4").arg(g.x()).arg(g.y()).arg(ende.x()).arg(ende.y())));
+    }
 }
 
 void TestExercise::winkelstrahlEndetAmRechtenRand()

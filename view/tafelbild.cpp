@@ -256,7 +256,7 @@ QRegion Tafelbild::aktualisieren()
     }
 
     QRegion geaendert;
-    {
+    if (ganzNeu || !neu.isEmpty() || !oben.empty()) {
         QPainter maler(&m_anzeigebild);
         if (ganzNeu) {
             if (!m_nurSauber)
