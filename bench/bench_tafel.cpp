@@ -16,10 +16,13 @@
 // Runs on Qt's offscreen platform with its own screens (a configuration file written at
 // start), so every size fits whatever the machine's display.
 #include "app/anwendung.h"
-#include "app/anzeige.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
 #include "base/fenster/meldung.h"
+#include "exercise/fenster/uebungssteuerung.h"
+#include "view/fenster/ansichtssteuerung.h"
+#include "view/fenster/anzeige.h"
+#include "view/fenster/tafel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,13 +166,15 @@ public:
     }
     THauptfenster &fenster() { return m_programm->hauptfenster(); }
     Uebungszustand &z() { return m_programm->zustand(); }
-    QWidget *anzeige() { return fenster().anzeige(); }
+    QWidget *anzeige() { return &fenster().tafel().anzeige(); }
+    TAnsichtssteuerung &ansicht() { return *m_programm->ansichtssteuerung(); }
+    TUebungssteuerung &uebung() { return *m_programm->uebungssteuerung(); }
 
     /// Range −49..49, a run of `art` with help on and 50 marked points.
     void fuellen(Spielart art)
     {
-        fenster().festenBereichSetzen(5);
-        fenster().Spiel_initalisieren(art);
+        ansicht().festenBereichSetzen(5);
+        uebung().Spiel_initalisieren(art);
         Uebungszustand &s = z();
         s.Ziel_X = 7;
         s.Ziel_Y = -3;
@@ -191,7 +196,7 @@ public:
     }
 
     /// What the program does whenever its board changes or is shown again.
-    void tafelAktualisieren() { fenster().AnzeigePaint(); }
+    void tafelAktualisieren() { fenster().tafel().AnzeigePaint(); }
 
 private:
     QTemporaryDir m_ordner;
@@ -253,7 +258,7 @@ static void BM_Tafel_Klick(benchmark::State &state)
         QElapsedTimer uhr;
         uhr.start();
         zaehler.scharf(&uhr);
-        programm.fenster().AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
+        programm.uebung().AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
         const qint64 bisGemalt = zaehler.ende();
         QCoreApplication::processEvents();
         const double bloss = double(leerMalen(leer));
@@ -281,12 +286,12 @@ static void BM_Tafel_Gesamtansicht(benchmark::State &state)
     Malzaehler zaehler(anzeige);
     std::vector<double> zeiten;
     for (auto _ : state) {
-        programm.fenster().Zoomen(-20, -20, 20, 20);
+        programm.ansicht().Zoomen(-20, -20, 20, 20);
         QCoreApplication::processEvents();
         QElapsedTimer uhr;
         uhr.start();
         zaehler.scharf(&uhr);
-        programm.fenster().GesamtansichtClick();
+        programm.ansicht().GesamtansichtClick();
         if (zaehler.gemalt() == 0)
             anzeige->repaint();
         const double ms = uhr.nsecsElapsed() / 1e6;
@@ -331,8 +336,8 @@ int speicherProgramm()
     Programm programm(Groessen[3]);
     programm.fuellen(Spielart::Punkt_suchen_Winkel);
     for (int i = 0; i < 3; ++i) {
-        programm.fenster().Zoomen(-20, -20, 20, 20);
-        programm.fenster().GesamtansichtClick();
+        programm.ansicht().Zoomen(-20, -20, 20, 20);
+        programm.ansicht().GesamtansichtClick();
         programm.anzeige()->repaint();
         QCoreApplication::processEvents();
     }

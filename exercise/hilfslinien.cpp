@@ -461,9 +461,14 @@ Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einst
             break;
         const QColor hilfslinie = werte.Hilfslinienfarbe.aufloesen();
         const QColor markierung = werte.Markierungsfarbe.aufloesen();
-        for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
+        if (!Punkttabelle::enthaelt(ansicht.X_Begin, ansicht.Y_Begin)
+            || !Punkttabelle::enthaelt(ansicht.X_Ende, ansicht.Y_Ende))
+            break;
+        for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x) {
+            // Column by column through the table's memory: this runs at every repaint.
+            const Punktinfo *spalte = ansicht.Punkte.spalte(x) - Koordinate_Min;
             for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
-                if (!ansicht.Punkte(x, y).Markiert)
+                if (!spalte[y].Markiert)
                     continue;
                 const Hilfspunkt g = punkt(x, y);
                 switch (lauf.Spielart) {
@@ -484,6 +489,7 @@ Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einst
                     break;
                 }
             }
+        }
         break;
     }
     case Spielart::Punkt_suchen_Sektor: {

@@ -832,7 +832,9 @@ void TestView::schichtenGleichenDemNeuzeichnenNachZufaelligenSchritten()
     z->Ziel_Y = wuerfel(b[0], b[1]);
     z->Hilfe_an = spielart == 2;
 
-    Tafelbild tafel;
+    QImage anzeigebild;
+    Lauflaengenbild koordinatenbild;
+    Tafelbild tafel(anzeigebild, koordinatenbild);
     auto koordinatenNeu = [&] {
         QImage &bild = tafel.koordinatenbildBeginnen(groesse, dpr, z->Hintergrundfarbe.aufloesen());
         koordinatensystemZeichnen(bild, *z, *z, groesse.height(), f);
@@ -1060,14 +1062,14 @@ void TestView::abbrechenZeichnetDasBildWieder()
     THauptfenster &hf = gestartet();
     Uebungszustand &z = m_programm->zustand();
     ansichtssteuerung().Bereich_m9_9Click();
-    const QImage vorher = z.Koordinatenbild.copy();
+    const QImage vorher = z.Koordinatenbild.bild();
     ansichtssteuerung().Bereich_x_xClick();
     TBereich_waehlen *dialog = m_programm->bereichWaehlen();
     dialog->SpinEdit_X_Begin->setValue(-50);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE((QList<int>{z.X_Begin, z.X_Ende, z.Y_Begin, z.Y_Ende}), (QList<int>{-9, 9, -9, 9}));
-    QCOMPARE(z.Koordinatenbild, vorher);
+    QCOMPARE(z.Koordinatenbild.bild(), vorher);
     QVERIFY(m_meldungen->meldungen.isEmpty());
     // "Benutzerdefiniert" keeps its mark; no standard range gets its own back.
     QVERIFY(hf.aktionen().Bereich_x_x->isChecked());
@@ -1210,7 +1212,7 @@ void TestView::markierungBleibendOderVoruebergehend()
     QVERIFY(p.Markiert);
     QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Violett)), 0);
     QCOMPARE(anzahl(z.Anzeigebild, quadrat, rgb(Gelb)), 0);
-    QCOMPARE(z.Anzeigebild.copy(quadrat), z.Koordinatenbild.copy(quadrat));
+    QCOMPARE(z.Anzeigebild.copy(quadrat), z.Koordinatenbild.bild().copy(quadrat));
     QVERIFY(!z.Beschaeftigt);
 
     z.Punkte(4, 6).Markiert = false;
@@ -1237,7 +1239,7 @@ void TestView::koordinatenbildFolgtDerAnzeige()
     hf.resize(bildschirm.width() * 2, bildschirm.height() + 100);
     QTest::qWait(20);
     QVERIFY(hf.anzeige()->width() > bildschirm.width());
-    QCOMPARE(logischeGroesse(z.Koordinatenbild), hf.anzeige()->size());
+    QCOMPARE(logischeGroesse(z.Koordinatenbild.bild()), hf.anzeige()->size());
     // The x axis' arrow at the far right is in the picture.
     const int r = z.Punkte(z.X_Ende, 0).Pixel_X, b = z.Punkte(0, 0).Pixel_Y;
     QVERIFY(r > bildschirm.width());
@@ -1245,7 +1247,7 @@ void TestView::koordinatenbildFolgtDerAnzeige()
     // Smaller again, the picture shrinks with the drawing area: nothing beyond it is kept.
     hf.resize(vorher);
     QTest::qWait(20);
-    QCOMPARE(logischeGroesse(z.Koordinatenbild), hf.anzeige()->size());
+    QCOMPARE(logischeGroesse(z.Koordinatenbild.bild()), hf.anzeige()->size());
 }
 
 void TestView::pauseHaeltFensterWachOhneRechenzeit()

@@ -31,6 +31,9 @@ public:
     }
     Punktinfo &operator()(int x, int y) { return m_punkte[index(x, y)]; }
     const Punktinfo &operator()(int x, int y) const { return m_punkte[index(x, y)]; }
+    /// The records of column x (clamped onto the table), y = -99..99 in order, for fast passes
+    /// over a range: element y − `Koordinate_Min` is point (x, y).
+    const Punktinfo *spalte(int x) const { return &m_punkte[index(x, Koordinate_Min)]; }
 
     /// Sets the pixel fields of all 199 × 199 records to 0.
     void pixelLoeschen();

@@ -68,12 +68,15 @@ void linienbereich(std::vector<QRect> &rechtecke, QPointF a, QPointF b, double b
 std::vector<QPoint> markiertePixel(const Ansicht &ansicht)
 {
     std::vector<QPoint> pixel;
-    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x)
-        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
-            const Punktinfo &p = ansicht.Punkte(x, y);
-            if (p.Markiert)
-                pixel.emplace_back(p.Pixel_X, p.Pixel_Y);
-        }
+    if (!Punkttabelle::enthaelt(ansicht.X_Begin, ansicht.Y_Begin) || !Punkttabelle::enthaelt(ansicht.X_Ende, ansicht.Y_Ende))
+        return pixel;
+    // Column by column through the table's memory: this runs at every repaint.
+    for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x) {
+        const Punktinfo *spalte = ansicht.Punkte.spalte(x) - Koordinate_Min;
+        for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
+            if (spalte[y].Markiert)
+                pixel.emplace_back(spalte[y].Pixel_X, spalte[y].Pixel_Y);
+    }
     return pixel;
 }
 
@@ -133,6 +136,28 @@ void Tafelbild::koordinatenbildKopieren(const QRect &r)
     m_sauber.kopieren(m_anzeigebild, geraeterechteck(feld, m_anzeigebild.devicePixelRatio()));
     // What was drawn there may reach a little past `r`: the next update draws that anew too.
     m_unsauber += ausgerichtet(weiter(r), n) & ganz();
+}
+
+void Tafelbild::uebermalt(const QRect &r)
+{
+    if (m_anzeigebild.isNull())
+        return;
+    const int n = raster(m_anzeigebild.devicePixelRatio());
+    if (n == 0) {
+        m_ganzNeu = true;
+        m_nurSauber = false;
+        return;
+    }
+    m_unsauber += ausgerichtet(weiter(r), n) & ganz();
+}
+
+void Tafelbild::vergessen()
+{
+    m_ganzNeu = true;
+    m_nurSauber = false;
+    m_unsauber = QRegion();
+    m_markierungen.clear();
+    m_figuren.clear();
 }
 
 void Tafelbild::markierungenSetzen(std::vector<QPoint> pixel, const QColor &farbe, double f)
@@ -198,6 +223,12 @@ QRegion Tafelbild::aktualisieren()
         m_markierungen = m_neueMarkierungen;
         m_figuren = m_neueFiguren;
         return QRegion();
+    }
+    if (m_sauber.groesse() != m_anzeigebild.size() || m_sauber.dpr() != m_anzeigebild.devicePixelRatio()) {
+        // A picture put in from outside: it is taken as the clean picture.
+        m_sauber.aufnehmen(m_anzeigebild, m_anzeigebild.pixel(0, 0));
+        m_ganzNeu = true;
+        m_nurSauber = true;
     }
     const Zeichenflaeche fl = flaeche();
     const int n = raster(fl.dpr);

@@ -52,14 +52,25 @@ void linienbereich(std::vector<QRect> &rechtecke, QPointF a, QPointF b, double b
 /// The pixels of the marked points of the range, x then y ascending: the markers' order.
 std::vector<QPoint> markiertePixel(const Ansicht &ansicht);
 
+/// The layers over two pictures it is given: `anzeigebild`, the composition the drawing area
+/// shows (logical size, device pixel ratio), and `koordinatenbild`, the clean picture.
 class Tafelbild
 {
 public:
-    /// The composition, as the drawing area shows it (logical size, device pixel ratio).
+    Tafelbild(QImage &anzeigebild, Lauflaengenbild &koordinatenbild)
+        : m_anzeigebild(anzeigebild), m_sauber(koordinatenbild)
+    {
+    }
+    Tafelbild(const Tafelbild &) = delete;
+    Tafelbild &operator=(const Tafelbild &) = delete;
+
     const QImage &anzeigebild() const { return m_anzeigebild; }
-    /// For what is drawn over the picture for a moment (a passing marker); the next
-    /// `aktualisieren` does not know of it, so the caller erases it with `koordinatenbildKopieren`.
+    /// For what is drawn into the picture outside the layers (a passing marker): say where with
+    /// `uebermalt`, or erase it with `koordinatenbildKopieren`.
     QImage &anzeigebildZumZeichnen() { return m_anzeigebild; }
+    /// Rectangle `r` (logical pixels) of `Anzeigebild` was drawn over outside the layers: the
+    /// next `aktualisieren` draws it anew.
+    void uebermalt(const QRect &r);
 
     /// A picture of `logisch` pixels at `dpr`, blank in `hintergrund`, to draw the coordinate
     /// system into; then `koordinatenbildUebernehmen`. Its size is that of `Anzeigebild`.
@@ -81,6 +92,9 @@ public:
     /// The help figures for the next `aktualisieren`, drawn in this order over the markers.
     void figurenSetzen(Ebenenfiguren figuren);
 
+    /// The pictures were replaced from outside: the next `aktualisieren` draws every layer anew.
+    void vergessen();
+
     /// Brings `Anzeigebild` up to date with the layers set. Returns what changed, logical pixels.
     QRegion aktualisieren();
 
@@ -95,8 +109,8 @@ private:
     QRect weiter(const QRect &r) const;
     void figurenbereich(QRegion &region, const Ebenenfigur &figur) const;
 
-    QImage m_anzeigebild;
-    Lauflaengenbild m_sauber;
+    QImage &m_anzeigebild;
+    Lauflaengenbild &m_sauber;
     bool m_ganzNeu = false;    ///< every layer is drawn anew
     bool m_nurSauber = false;  ///< `Anzeigebild` holds just the clean picture
     QRegion m_unsauber;        ///< drawn over outside the layers

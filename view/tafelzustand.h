@@ -1,5 +1,8 @@
 #pragma once
 
+#include "view/lauflaengenbild.h"
+#include "view/tafelbild.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -13,8 +16,30 @@ struct Gummibandrechteck
 /// The board's pictures and the zoom rectangle being dragged over them.
 struct Tafelzustand
 {
-    QImage Koordinatenbild; ///< background, axes, ticks, labels, grid points
-    QImage Anzeigebild;     ///< composition buffer copied to `Anzeige`
+    Lauflaengenbild Koordinatenbild; ///< background, axes, ticks, labels, grid points
+    QImage Anzeigebild;              ///< the composition shown in `Anzeige`
+    /// Markers and help figures over `Koordinatenbild`, composed into `Anzeigebild` where they
+    /// change.
+    Tafelbild Schichten{Anzeigebild, Koordinatenbild};
+
+    Tafelzustand() = default;
+    /// A copy has the same pictures; its layers are drawn anew at its next update.
+    Tafelzustand(const Tafelzustand &o)
+        : Koordinatenbild(o.Koordinatenbild), Anzeigebild(o.Anzeigebild), Gummiband_aktiv(o.Gummiband_aktiv),
+          Gummiband(o.Gummiband), Zoomrichtung(o.Zoomrichtung)
+    {
+        Schichten.vergessen();
+    }
+    Tafelzustand &operator=(const Tafelzustand &o)
+    {
+        Koordinatenbild = o.Koordinatenbild;
+        Anzeigebild = o.Anzeigebild;
+        Schichten.vergessen();
+        Gummiband_aktiv = o.Gummiband_aktiv;
+        Gummiband = o.Gummiband;
+        Zoomrichtung = o.Zoomrichtung;
+        return *this;
+    }
 
     bool Gummiband_aktiv = false;
     Gummibandrechteck Gummiband;

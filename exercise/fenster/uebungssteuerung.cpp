@@ -81,7 +81,7 @@ TUebungssteuerung::TUebungssteuerung(TTafel &tafel, const TSeitenleiste &seite, 
     TAnzeige &anzeige = m_tafel.anzeige();
     connect(&anzeige, &TAnzeige::mausGedrueckt, this, &TUebungssteuerung::anzeigeGedrueckt);
     connect(&anzeige, &TAnzeige::tasteGedrueckt, this, &TUebungssteuerung::anzeigeTaste);
-    connect(&m_tafel, &TTafel::bildZusammengesetzt, this, &TUebungssteuerung::Hilfslinien_zeichnen);
+    connect(&m_tafel, &TTafel::hilfsfigurenGesucht, this, &TUebungssteuerung::Hilfslinien_zeichnen);
     connect(&m_tafel, &TTafel::ueberlagern, this, &TUebungssteuerung::ueberlagern);
     // The controller is a child of the window and outlives its drawing area.
     anzeige.beschreibungSetzen([this]() { return beschreibung(); });
@@ -521,8 +521,6 @@ void TUebungssteuerung::antwortWinkel(int x, int y)
     m_tafel.AnzeigePaint();
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
     const QString zeile = protokollzeile(Spielart::Punkt_suchen_Winkel, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y);
-    if (m_lauf.Hilfe_an)
-        Hilfslinienzeichnen_Winkel(x, y);
     m_tafel.AnzeigePaint();
     protokollEintragen(zeile);
 
@@ -546,8 +544,6 @@ void TUebungssteuerung::antwortEntfernung(int x, int y)
     m_tafel.AnzeigePaint();
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
     protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Entfernung, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
-    if (m_lauf.Hilfe_an)
-        Hilfslinienzeichnen_Entfernung(x, y);
     m_tafel.AnzeigePaint();
     if (urteil.ende)
         laufBeenden();
@@ -560,8 +556,6 @@ void TUebungssteuerung::antwortSektor(int x, int y)
         return;
     const Urteil &urteil = *fehlversuch;
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
-    if (m_lauf.Hilfe_an)
-        Hilfslinienzeichnen_Sektor(x, y);
     m_tafel.AnzeigePaint();
     protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Sektor, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
     if (urteil.ende)

@@ -4,6 +4,8 @@
 #include "exercise/lauf.h"
 #include "view/ueberlagerung.h"
 
+#include "view/tafelbild.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -105,11 +107,9 @@ public slots:
     void Timer1Timer();
     void Timer2Timer();
 
-    void Hilfslinien_zeichnen();
-    void Hilfslinienzeichnen_Winkel(int x, int y);
-    void Hilfslinienzeichnen_Entfernung(int x, int y);
-    void Hilfslinienzeichnen_Sektor(int x, int y);
-    void Hilfslinienzeichnen_Eingeben(int x, int y);
+    /// The help figures of the run, in their order, for the board's help layer (which draws
+    /// them at every repaint where they changed, and on the printed page).
+    void Hilfslinien_zeichnen(Ebenenfiguren &figuren);
     void Hilfslinien_zeigenClick();
     /// Toggles "Menge schraffieren", which repaints with or without hatching.
     void Menge_schraffierenClick();

@@ -25,6 +25,8 @@ void TUebungssteuerung::Markierung_zeichnen(int x, int y, const Farbe &Farbe)
 {
     const Punktinfo &p = m_ansicht.Punkte(x, y);
     markierungZeichnen(m_bilder.Anzeigebild, p.Pixel_X, p.Pixel_Y, Farbe.aufloesen(), m_tafel.Massstab());
+    // Outside the board's layers: the next repaint draws the square anew from them.
+    m_bilder.Schichten.uebermalt(markierungsquadrat(p.Pixel_X, p.Pixel_Y, m_tafel.Massstab()));
 }
 
 void TUebungssteuerung::Markierung_anzeigen(int x, int y, const Farbe &Farbe, int32_t Dauer)
@@ -42,7 +44,7 @@ void TUebungssteuerung::Markierung_anzeigen(int x, int y, const Farbe &Farbe, in
         Delay(uint32_t(Dauer));
     }
     // Other negative durations are taken as 0 rather than as a pause of weeks.
-    rechteckKopieren(m_bilder.Anzeigebild, m_bilder.Koordinatenbild, quadrat);
+    m_bilder.Schichten.koordinatenbildKopieren(quadrat);
     if (Dauer > 0)
         m_tafel.neuZeichnen(quadrat);
 }

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <QRegion>
+
 #include <algorithm>
 #include <utility>
 
@@ -23,17 +25,16 @@ TTafel::TTafel(TAnzeige &anzeige, QWidget &flaeche, Ansicht &ansicht, const Eins
 
 void TTafel::anlegen()
 {
-    m_bilder.Koordinatenbild = tafelbildAnlegen(QSize(1, 1), 1.0);
+    m_angelegt = true;
 }
 
 void TTafel::bilderAnlegen()
 {
-    if (m_bilder.Koordinatenbild.isNull())
+    if (!m_angelegt)
         return; // still being built
-    Fenster_loeschen();
     // At the screen's device resolution; the geometry stays in logical pixels.
-    m_bilder.Anzeigebild = tafelbildAnlegen(m_anzeige.size().expandedTo(QSize(1, 1)), m_anzeige.devicePixelRatioF());
-    m_bilder.Anzeigebild.fill(m_werte.Hintergrundfarbe.aufloesen());
+    m_bilder.Schichten.koordinatenbildBeginnen(m_anzeige.size(), m_anzeige.devicePixelRatioF(),
+                                               m_werte.Hintergrundfarbe.aufloesen());
     Array_initalisieren(m_ansicht.X_Begin, m_ansicht.X_Ende, m_ansicht.Y_Begin, m_ansicht.Y_Ende);
     AnzeigePaint();
 }
@@ -67,27 +68,22 @@ void TTafel::Koordinate_angeklickt(int X, int Y, int &x, int &y) const
 
 void TTafel::Fenster_loeschen()
 {
-    // The drawing area's size at its device resolution, like `Anzeigebild`: nothing outside
-    // it is ever shown, and a larger picture would only cost filling.
-    const QSize groesse = m_anzeige.size().expandedTo(QSize(1, 1));
-    const double dpr = m_bilder.Anzeigebild.isNull() ? m_anzeige.devicePixelRatioF()
-                                                     : m_bilder.Anzeigebild.devicePixelRatio();
-    if (logischeGroesse(m_bilder.Koordinatenbild) != groesse || m_bilder.Koordinatenbild.devicePixelRatio() != dpr
-        || m_bilder.Koordinatenbild.format() != QImage::Format_RGB32)
-        m_bilder.Koordinatenbild = tafelbildAnlegen(groesse, dpr);
-    // Blank in the background colour, so a repaint before the next drawing shows no flash.
-    m_bilder.Koordinatenbild.fill(m_werte.Hintergrundfarbe.aufloesen());
+    // Blank in the background colour; shown with the markers and help figures at the next
+    // `AnzeigePaint`.
+    m_bilder.Schichten.koordinatenbildLeeren(m_werte.Hintergrundfarbe.aufloesen());
 }
 
 void TTafel::Koordinatensystem_zeichnen()
 {
-    // Start from a blank picture: the fill only reaches what is connected to the corner, so
-    // after a colour change the inside of a "0" or "8" would keep the old background.
-    Fenster_loeschen();
-    koordinatensystemZeichnen(m_bilder.Koordinatenbild, m_ansicht, m_werte,
-                              m_bilder.Anzeigebild.isNull() ? m_anzeige.height()
-                                                            : logischeGroesse(m_bilder.Anzeigebild).height(),
-                              m_massstab);
+    // Drawn straight into `Anzeigebild`, of the drawing area's size: nothing outside it is ever
+    // shown, and a second picture of that size would cost filling and memory. The layers
+    // follow at the next `AnzeigePaint`.
+    const QSize groesse = m_anzeige.size().expandedTo(QSize(1, 1));
+    const double dpr = m_bilder.Anzeigebild.isNull() ? m_anzeige.devicePixelRatioF()
+                                                     : m_bilder.Anzeigebild.devicePixelRatio();
+    QImage &bild = m_bilder.Schichten.koordinatenbildBeginnen(groesse, dpr, m_werte.Hintergrundfarbe.aufloesen());
+    koordinatensystemZeichnen(bild, m_ansicht, m_werte, groesse.height(), m_massstab);
+    m_bilder.Schichten.koordinatenbildUebernehmen();
 }
 
 void TTafel::AnzeigePaint()
@@ -101,9 +97,14 @@ void TTafel::AnzeigePaint()
             w->setPalette(p);
         }
     }
-    anzeigebildZusammensetzen(m_bilder.Anzeigebild, m_bilder.Koordinatenbild, m_ansicht, m_werte, m_massstab);
-    emit bildZusammengesetzt();
-    m_anzeige.update();
+    Ebenenfiguren figuren;
+    emit hilfsfigurenGesucht(figuren);
+    m_bilder.Schichten.markierungenSetzen(markiertePixel(m_ansicht), m_werte.Markierungsfarbe.aufloesen(), m_massstab);
+    m_bilder.Schichten.figurenSetzen(std::move(figuren));
+    const QRegion geaendert = m_bilder.Schichten.aktualisieren();
+    if (geaendert.isEmpty())
+        return;
+    m_anzeige.update(geaendert);
     // Lets the picture reach the screen at once. Not while the window is still being shown:
     // events run in the middle of showing its children can pull widgets from under it.
     if (m_anzeige.isVisible())
@@ -112,29 +113,28 @@ void TTafel::AnzeigePaint()
 
 QImage TTafel::Anzeigebild_zeichnen(double dichte)
 {
-    // The same procedures as a repaint, on pictures of the requested density; the board's
-    // own pictures are put back untouched.
+    // The same layers as on the screen, on pictures of the requested density; the board's own
+    // pictures stay as they are.
+    QImage seite;
+    Lauflaengenbild sauber;
+    Tafelbild schichten(seite, sauber);
     const QSize logisch = logischeGroesse(m_bilder.Anzeigebild);
-    // Help lines let events run; a repaint meanwhile must not take the page's picture for a
-    // screen of another ratio and rebuild it.
-    m_druckbildInArbeit = true;
-    QImage anzeigebild = std::exchange(m_bilder.Anzeigebild, tafelbildAnlegen(logisch, dichte));
-    QImage koordinatenbild = std::exchange(m_bilder.Koordinatenbild, tafelbildAnlegen(logisch, dichte));
-    m_bilder.Koordinatenbild.fill(m_werte.Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(m_bilder.Koordinatenbild, m_ansicht, m_werte, logisch.height(), m_massstab);
-    anzeigebildZusammensetzen(m_bilder.Anzeigebild, m_bilder.Koordinatenbild, m_ansicht, m_werte, m_massstab);
-    emit bildZusammengesetzt();
-    QImage ergebnis = std::exchange(m_bilder.Anzeigebild, std::move(anzeigebild));
-    m_bilder.Koordinatenbild = std::move(koordinatenbild);
-    m_druckbildInArbeit = false;
-    return ergebnis;
+    QImage &bild = schichten.koordinatenbildBeginnen(logisch, dichte, m_werte.Hintergrundfarbe.aufloesen());
+    koordinatensystemZeichnen(bild, m_ansicht, m_werte, logisch.height(), m_massstab);
+    schichten.koordinatenbildUebernehmen();
+    Ebenenfiguren figuren;
+    emit hilfsfigurenGesucht(figuren);
+    schichten.markierungenSetzen(markiertePixel(m_ansicht), m_werte.Markierungsfarbe.aufloesen(), m_massstab);
+    schichten.figurenSetzen(std::move(figuren));
+    schichten.aktualisieren();
+    return seite;
 }
 
 void TTafel::AnzeigeZeigen(QPainter &painter)
 {
     // The picture has the screen's device resolution, so it is copied pixel for pixel. Moved to
     // a screen of another ratio, the window draws it anew for that one.
-    if (!m_druckbildInArbeit && m_bilder.Anzeigebild.devicePixelRatio() != m_anzeige.devicePixelRatioF())
+    if (m_bilder.Anzeigebild.devicePixelRatio() != m_anzeige.devicePixelRatioF())
         emit bilderVeraltet();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, m_bilder.Anzeigebild);

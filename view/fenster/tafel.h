@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "view/tafelbild.h"
+
 class QImage;
 class QPainter;
 class QWidget;
@@ -34,8 +36,7 @@ public:
     double Massstab() const { return m_massstab; }
     void massstabSetzen(double f) { m_massstab = f; }
 
-    /// A one-pixel `Koordinatenbild` marks the window as built: from now on `bilderAnlegen`
-    /// draws. A screen-sized picture would be written and filled in full on every redraw.
+    /// The window is built: from now on `bilderAnlegen` draws.
     void anlegen();
     /// The pictures anew for the drawing area's current size and resolution, the range mapped
     /// onto it and drawn. Nothing while the window is still being built.
@@ -47,8 +48,8 @@ public:
     void Array_initalisieren(int32_t xBegin, int32_t xEnde, int32_t yBegin, int32_t yEnde);
     void Fenster_loeschen();
     void Koordinatensystem_zeichnen();
-    /// Composes `Anzeigebild` (coordinate system, markers, then whatever `bildZusammengesetzt`
-    /// adds) and shows it at once.
+    /// Brings `Anzeigebild` up to date (coordinate system, markers, then the help figures
+    /// `hilfsfigurenGesucht` gives) where something changed, and shows the changed part at once.
     void AnzeigePaint();
     /// The composed picture drawn anew at `dichte` device pixels per pixel (for paper); the
     /// board's own pictures stay as they are.
@@ -62,9 +63,9 @@ public:
     void neuZeichnen(const QRect &rechteck);
 
 signals:
-    /// `Anzeigebild` has the coordinate system and the markers: draw into it what belongs to
-    /// the picture (help lines). Also while a page is drawn, into the page's picture.
-    void bildZusammengesetzt();
+    /// The help figures to draw over the markers, in their order: put them into `figuren`.
+    /// Asked at every `AnzeigePaint` and for every page.
+    void hilfsfigurenGesucht(Ebenenfiguren &figuren);
     /// Draw over the picture what lies over it and never in it (focus cross, verdict), sized
     /// by the board's scale `faktor`. Only while a range is set.
     void ueberlagern(QPainter &painter, double faktor);
@@ -78,5 +79,5 @@ private:
     const Einstellungswerte &m_werte;
     Tafelzustand &m_bilder;
     double m_massstab = 1.0;
-    bool m_druckbildInArbeit = false; ///< `Anzeigebild` holds the page's picture for a moment
+    bool m_angelegt = false;
 };
