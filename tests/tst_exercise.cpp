@@ -1823,7 +1823,7 @@ void TestExercise::rueckblickNachPunktAnklicken()
     auto bedeckt = [this]() {
         const QRect kasten = rueckblick().zusammenfassungsfeld();
         return kasten.isValid()
-               && z().Anzeigebild.copy(kasten) != z().Koordinatenbild.copy(kasten);
+               && z().Anzeigebild.copy(kasten) != z().Koordinatenbild.bild().copy(kasten);
     };
     QVERIFY(bedeckt());
     hf().tafel().AnzeigePaint();
@@ -1847,7 +1847,7 @@ void TestExercise::rueckblickNachPunktAnklicken()
     QVERIFY(!rueckblick().gezeigt());
     QVERIFY(!beschreibungDerTafel().contains(QStringLiteral("Ergebnis")));
     const QRect kasten = rueckblick().zusammenfassungsfeld();
-    QCOMPARE(z().Anzeigebild.copy(kasten), z().Koordinatenbild.copy(kasten));
+    QCOMPARE(z().Anzeigebild.copy(kasten), z().Koordinatenbild.bild().copy(kasten));
     const QPoint vorher = uebung().Fokuspunkt();
     taste(Qt::Key_PageDown);
     QCOMPARE(uebung().Fokuspunkt(), fokusVerschoben(z(), vorher, 0, -5));
@@ -1887,11 +1887,11 @@ void TestExercise::rueckblickNachSuchspielOhneWertung()
     const Punktinfo ziel = z().Punkte(7, 2);
     const QPoint pixel(ziel.Pixel_X, ziel.Pixel_Y);
     QVERIFY(!z().Punkte(7, 2).Markiert);
-    QVERIFY(z().Anzeigebild.pixel(pixel) != z().Koordinatenbild.pixel(pixel));
+    QVERIFY(z().Anzeigebild.pixel(pixel) != z().Koordinatenbild.bild().pixel(pixel));
     const QImage seite = hf().tafel().Anzeigebild_zeichnen(3.0);
     QVERIFY(seite.pixel(pixel * 3 + QPoint(1, 1)) != z().Hintergrundfarbe.aufloesen().rgb());
     const QRect kasten = rueckblick().zusammenfassungsfeld();
-    QVERIFY(seite.copy(QRect(kasten.topLeft() * 3, kasten.size() * 3)) != z().Koordinatenbild.copy(kasten).scaled(kasten.size() * 3));
+    QVERIFY(seite.copy(QRect(kasten.topLeft() * 3, kasten.size() * 3)) != z().Koordinatenbild.bild().copy(kasten).scaled(kasten.size() * 3));
 
     // A range command is a new run as well.
     hf().aktionen().Bereich[1]->trigger();

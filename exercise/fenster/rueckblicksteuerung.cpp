@@ -14,6 +14,47 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <typeinfo>
+
+namespace {
+
+/// The review as the top figure of the board's help layer: over the help lines, on screen
+/// and on every printed page.
+class Rueckblickfigur : public Ebenenfigur
+{
+public:
+    Rueckblickfigur(std::shared_ptr<const Rueckblick> rueckblick, quint64 nummer, const Ansicht &ansicht,
+                    const QColor &hintergrund, QRect &kasten)
+        : m_rueckblick(std::move(rueckblick)), m_nummer(nummer), m_ansicht(ansicht), m_hintergrund(hintergrund),
+          m_kasten(kasten)
+    {
+    }
+    void zeichnen(QPainter &maler, const Zeichenflaeche &flaeche) const override
+    {
+        m_kasten = rueckblickZeichnen(maler, *m_rueckblick, m_ansicht, flaeche.f, m_hintergrund,
+                                      QRect(QPoint(0, 0), flaeche.groesse));
+    }
+    void bereich(std::vector<QRect> &rechtecke, const Zeichenflaeche &flaeche) const override
+    {
+        rechtecke.push_back(QRect(QPoint(0, 0), flaeche.groesse)); // the summary and the marks of every try
+    }
+    bool gleich(const Ebenenfigur &andere) const override
+    {
+        if (typeid(andere) != typeid(Rueckblickfigur))
+            return false;
+        const auto &o = static_cast<const Rueckblickfigur &>(andere);
+        return o.m_nummer == m_nummer && o.m_hintergrund == m_hintergrund;
+    }
+
+private:
+    std::shared_ptr<const Rueckblick> m_rueckblick;
+    quint64 m_nummer;
+    const Ansicht &m_ansicht;
+    QColor m_hintergrund;
+    QRect &m_kasten;
+};
+
+} // namespace
 
 TRueckblicksteuerung::TRueckblicksteuerung(TTafel &tafel, TAnsage &ansage, const Ansicht &ansicht, const Lauf &lauf,
                                            const Einstellungswerte &werte, Tafelzustand &bilder, QObject *parent)
@@ -21,7 +62,7 @@ TRueckblicksteuerung::TRueckblicksteuerung(TTafel &tafel, TAnsage &ansage, const
       m_bilder(bilder)
 {
     // Drawn into the picture after the help lines: on screen and on every printed page.
-    connect(&tafel, &TTafel::bildZusammengesetzt, this, &TRueckblicksteuerung::zeichnen);
+    connect(&tafel, &TTafel::hilfsfigurenGesucht, this, &TRueckblicksteuerung::zeichnen);
     // Installed after the exercise's own handling, so it sees the paging keys first.
     tafel.anzeige().installEventFilter(this);
     // While shown, the summary is what the board says of itself.
@@ -44,6 +85,7 @@ void TRueckblicksteuerung::zeigen(int punkte)
     if (m_lauf.Spielart == Spielart{} || m_lauf.Verlauf.isEmpty())
         return;
     m_rueckblick = rueckblickAufnehmen(m_lauf, punkte < 0 ? std::nullopt : std::optional<int>(punkte));
+    m_gezeichnet = std::make_shared<const Rueckblick>(m_rueckblick);
     m_gezeigt = true;
     m_schritt = -1;
     m_tafel.AnzeigePaint();
@@ -89,11 +131,10 @@ bool TRueckblicksteuerung::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void TRueckblicksteuerung::zeichnen()
+void TRueckblicksteuerung::zeichnen(Ebenenfiguren &figuren)
 {
-    if (!m_gezeigt || m_bilder.Anzeigebild.isNull())
+    if (!m_gezeigt || !m_gezeichnet)
         return;
-    QPainter maler(&m_bilder.Anzeigebild);
-    m_kasten = rueckblickZeichnen(maler, m_rueckblick, m_ansicht, m_tafel.Massstab(), m_werte.Hintergrundfarbe.aufloesen(),
-                       QRect(QPoint(0, 0), logischeGroesse(m_bilder.Anzeigebild)));
+    figuren.push_back(std::make_shared<Rueckblickfigur>(m_gezeichnet, m_anzeigenummer, m_ansicht,
+                                                        m_werte.Hintergrundfarbe.aufloesen(), m_kasten));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "exercise/rueckblick.h"
+#include "view/tafelbild.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+
+#include <memory>
 
 class TAnsage;
 class TTafel;
@@ -52,7 +55,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void zeichnen();
+    /// Adds the review, while shown, as the board's top figure.
+    void zeichnen(Ebenenfiguren &figuren);
 
     TTafel &m_tafel;
     TAnsage &m_ansage;
@@ -61,6 +65,7 @@ private:
     const Einstellungswerte &m_werte;
     Tafelzustand &m_bilder;
     Rueckblick m_rueckblick;
+    std::shared_ptr<const Rueckblick> m_gezeichnet; ///< the review as the board draws it
     bool m_gezeigt = false;
     int m_schritt = -1;
     QRect m_kasten;

@@ -13,9 +13,11 @@
 
 void TUebungssteuerung::Hilfslinien_zeichnen(Ebenenfiguren &figuren)
 {
-    figuren = hilfsfiguren(m_ansicht, m_lauf, m_werte);
+    // First: whatever else the board shows of a run (its review) lies over them.
+    Ebenenfiguren eigene = hilfsfiguren(m_ansicht, m_lauf, m_werte);
     if (m_lauf.Spielart == Spielart::Punkt_suchen_Sektor)
-        m_ablauf.Sektormuster = int32_t(figuren.size() % Sektormusteranzahl); // the next guess's pair
+        m_ablauf.Sektormuster = int32_t(eigene.size() % Sektormusteranzahl); // the next guess's pair
+    figuren.insert(figuren.begin(), eigene.begin(), eigene.end());
 }
 
 void TUebungssteuerung::Hilfslinien_zeigenClick()
