@@ -6,6 +6,7 @@
 #include "auxiliary/druckgeometrie.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "exercise/hilfslinien.h"
+#include "view/markierung.h"
 #include "testhilfe.h"
 
 #include <QLabel>
@@ -89,6 +90,7 @@ private slots:
         m_ordner.reset();
     }
 
+    void auftragstitelTraegtDasDatumDerStatuszeile();
     void druckrechteckFuelltDieSeiteMittig_data();
     void druckrechteckFuelltDieSeiteMittig();
     void druckInPdfIstVerlustfreiUndLiegtWieDasBild_data();
@@ -111,6 +113,14 @@ private:
 };
 
 // The picture is as large as the page allows, its aspect kept, centred; edges round half to even.
+// The print queue names the job with the date the status bar shows, German under any locale.
+void TestAuxiliary::auftragstitelTraegtDasDatumDerStatuszeile()
+{
+    const QDateTime zeitpunkt(QDate(2026, 12, 2), QTime(8, 5, 3));
+    QCOMPARE(druckauftragstitel(zeitpunkt.date()), QStringLiteral("Quadrimundo 02.12.2026"));
+    QVERIFY(datumUndUhrzeit(zeitpunkt).startsWith(QStringLiteral("02.12.2026 ")));
+}
+
 void TestAuxiliary::druckrechteckFuelltDieSeiteMittig_data()
 {
     QTest::addColumn<QSize>("bild");

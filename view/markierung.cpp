@@ -1,5 +1,6 @@
 #include "view/markierung.h"
 
+#include "base/datum.h"
 #include "view/massstab.h"
 
 #include <QDateTime>
@@ -14,8 +15,7 @@
 QString datumUndUhrzeit(const QDateTime &zeitpunkt)
 {
     // Fixed formats: the system's locale may be anything but German.
-    return zeitpunkt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ")
-           + zeitpunkt.toString(QStringLiteral("HH:mm:ss"));
+    return datumText(zeitpunkt.date()) + QStringLiteral("  ") + zeitpunkt.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QRect markierungsquadrat(int px, int py, double f)

@@ -1,6 +1,7 @@
 #include "auxiliary/fenster/drucken.h"
 
-#include <QLocale>
+#include "base/datum.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -31,5 +32,5 @@ void setzeDruckdialog(Druckdialog dialog)
 
 QString druckauftragstitel(const QDate &datum)
 {
-    return QStringLiteral("Quadrimundo ") + QLocale::system().toString(datum, QLocale::ShortFormat);
+    return QStringLiteral("Quadrimundo ") + datumText(datum);
 }

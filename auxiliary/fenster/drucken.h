@@ -17,5 +17,5 @@ bool druckdialogZeigen(QPrinter &drucker, QWidget *besitzer);
 using Druckdialog = std::function<bool(QPrinter &drucker, QWidget *besitzer)>;
 void setzeDruckdialog(Druckdialog dialog);
 
-/// Name of the print job in the queue: "Quadrimundo " and the date in the system's short format.
+/// Name of the print job in the queue: "Quadrimundo " and the date as the status bar shows it.
 QString druckauftragstitel(const QDate &datum);
