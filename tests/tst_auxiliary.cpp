@@ -3,8 +3,10 @@
 #include "app/programm.h"
 #include "auxiliary/fenster/drucken.h"
 #include "auxiliary/fenster/drucksteuerung.h"
+#include "auxiliary/druckfarben.h"
 #include "auxiliary/druckgeometrie.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "base/einstellungswerte.h"
 #include "exercise/hilfslinien.h"
 #include "view/markierung.h"
 #include "testhilfe.h"
@@ -91,6 +93,10 @@ private slots:
     }
 
     void auftragstitelTraegtDasDatumDerStatuszeile();
+    void kontrastUndLeuchtdichte();
+    void lesbarAufWeissDunkeltNurZuHelleFarbenAb_data();
+    void lesbarAufWeissDunkeltNurZuHelleFarbenAb();
+    void schwarzAufWeissLaesstKeineBlasseFarbe();
     void druckrechteckFuelltDieSeiteMittig_data();
     void druckrechteckFuelltDieSeiteMittig();
     void druckInPdfIstVerlustfreiUndLiegtWieDasBild_data();
@@ -119,6 +125,91 @@ void TestAuxiliary::auftragstitelTraegtDasDatumDerStatuszeile()
     const QDateTime zeitpunkt(QDate(2026, 12, 2), QTime(8, 5, 3));
     QCOMPARE(druckauftragstitel(zeitpunkt.date()), QStringLiteral("Quadrimundo 02.12.2026"));
     QVERIFY(datumUndUhrzeit(zeitpunkt).startsWith(QStringLiteral("02.12.2026 ")));
+}
+
+// Contrast as the guidelines for text define it: the known pairs.
+void TestAuxiliary::kontrastUndLeuchtdichte()
+{
+    QCOMPARE(relativeLeuchtdichte(Qt::black), 0.0);
+    QCOMPARE(relativeLeuchtdichte(Qt::white), 1.0);
+    QCOMPARE(kontrast(Qt::black, Qt::white), 21.0);
+    QCOMPARE(kontrast(Qt::white, Qt::black), 21.0);
+    QCOMPARE(kontrast(QColor(0x9e, 0x9e, 0x9e), QColor(0x9e, 0x9e, 0x9e)), 1.0);
+    QVERIFY(qAbs(kontrast(QColor(0x76, 0x76, 0x76), Qt::white) - 4.54) < 0.01);
+    QVERIFY(qAbs(kontrast(QColor(255, 0, 0), Qt::white) - 4.0) < 0.01);
+}
+
+// A colour too pale for white paper is darkened just enough, its hue kept; one that is dark
+// enough stays as it is.
+void TestAuxiliary::lesbarAufWeissDunkeltNurZuHelleFarbenAb_data()
+{
+    QTest::addColumn<QColor>("farbe");
+    QTest::addColumn<bool>("bleibt");
+    QTest::newRow("schwarz") << QColor(Qt::black) << true;
+    QTest::newRow("blau") << QColor(0, 0, 255) << true;
+    QTest::newRow("dunkelgrün") << QColor(0, 128, 0) << true;
+    QTest::newRow("rot") << QColor(255, 0, 0) << false;
+    QTest::newRow("türkis") << QColor(0, 255, 255) << false;
+    QTest::newRow("gelb") << QColor(255, 255, 0) << false;
+    QTest::newRow("hellgrau") << QColor(0x9e, 0x9e, 0x9e) << false;
+    QTest::newRow("weiß") << QColor(Qt::white) << false;
+    QTest::newRow("orange") << QColor(255, 160, 40) << false;
+}
+
+void TestAuxiliary::lesbarAufWeissDunkeltNurZuHelleFarbenAb()
+{
+    QFETCH(QColor, farbe);
+    QFETCH(bool, bleibt);
+    const QColor neu = lesbarAufWeiss(farbe);
+    QVERIFY2(kontrast(neu, Qt::white) >= Mindestkontrast_auf_Weiss, qPrintable(neu.name()));
+    if (bleibt) {
+        QCOMPARE(neu, farbe);
+        return;
+    }
+    // Just enough: one step lighter would not do.
+    QVERIFY2(kontrast(neu, Qt::white) < 4.8, qPrintable(neu.name()));
+    // Same hue: channels keep their order and their zeros.
+    auto ordnung = [](const QColor &c) {
+        return QList<bool>{c.red() < c.green(), c.green() < c.blue(), c.red() < c.blue(), c.red() == 0, c.green() == 0,
+                           c.blue() == 0};
+    };
+    QCOMPARE(ordnung(neu), ordnung(farbe));
+    QVERIFY(neu.hue() == farbe.hue() || qAbs(neu.hue() - farbe.hue()) <= 2);
+}
+
+// The scheme replaces every colour of the board with one that reads on white, whatever the
+// teacher chose (here the default desktop colours and a pale yellow marker); a picture drawn
+// in pale fixed colours keeps its white and loses every pale colour.
+void TestAuxiliary::schwarzAufWeissLaesstKeineBlasseFarbe()
+{
+    Einstellungswerte werte;
+    werte.Markierungsfarbe = Farbe::bgr(0x00FFFF);
+    werte.MaxVersuche = 17;
+    const Einstellungswerte druck = schwarzAufWeiss(werte);
+    QCOMPARE(druck.Hintergrundfarbe.aufloesen(), QColor(Qt::white));
+    QCOMPARE(druck.Achsenfarbe.aufloesen(), QColor(Qt::black));
+    QCOMPARE(druck.Achsenbeschriftungsfarbe.aufloesen(), QColor(Qt::black));
+    const QColor gitter = druck.Gitterpunktfarbe.aufloesen();
+    QVERIFY(gitter.red() == gitter.green() && gitter.green() == gitter.blue() && gitter != QColor(Qt::black));
+    for (const Farbe &f : {druck.Gitterpunktfarbe, druck.Markierungsfarbe, druck.Hilfslinienfarbe})
+        QVERIFY2(kontrast(f.aufloesen(), Qt::white) >= Mindestkontrast_auf_Weiss, qPrintable(f.aufloesen().name()));
+    QCOMPARE(druck.Markierungsfarbe.aufloesen(), lesbarAufWeiss(QColor(255, 255, 0)));
+    QCOMPARE(druck.MaxVersuche, 17);
+    QCOMPARE(druck.Gitter, werte.Gitter);
+
+    QImage bild(40, 10, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    for (int k = 0; k < Sektormusteranzahl; ++k)
+        bild.setPixel(2 * k, 5, sektorfarbe(k).aufloesen().rgb());
+    bild.setPixel(30, 5, qRgb(0, 0, 255));
+    aufWeissLesbarMachen(bild);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            QVERIFY(c == QColor(Qt::white) || kontrast(c, Qt::white) >= Mindestkontrast_auf_Weiss);
+        }
+    QCOMPARE(bild.pixel(30, 5), qRgb(0, 0, 255));
+    QCOMPARE(bild.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 void TestAuxiliary::druckrechteckFuelltDieSeiteMittig_data()
