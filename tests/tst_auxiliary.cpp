@@ -1,18 +1,26 @@
 // Printing the picture of the drawing area.
 #include "app/hauptfenster.h"
 #include "app/programm.h"
+#include "auxiliary/arbeitsblatt.h"
+#include "auxiliary/fenster/arbeitsblattdialog.h"
 #include "auxiliary/fenster/drucken.h"
 #include "auxiliary/fenster/drucksteuerung.h"
 #include "auxiliary/druckfarben.h"
 #include "auxiliary/druckgeometrie.h"
 #include "auxiliary/fenster/aboutbox.h"
 #include "base/einstellungswerte.h"
+#include "base/bereiche.h"
 #include "exercise/hilfslinien.h"
+#include "view/ansicht.h"
+#include "view/koordinatensystem.h"
 #include "view/markierung.h"
 #include "testhilfe.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QSpinBox>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -58,6 +66,8 @@ QStringList qmuDateien(const QString &ordner)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Arbeitsblattwahl)
+
 class TestAuxiliary : public QObject
 {
     Q_OBJECT
@@ -97,6 +107,12 @@ private slots:
     void lesbarAufWeissDunkeltNurZuHelleFarbenAb_data();
     void lesbarAufWeissDunkeltNurZuHelleFarbenAb();
     void schwarzAufWeissLaesstKeineBlasseFarbe();
+    void arbeitsblattFolgtAlleinAusDerWahl();
+    void arbeitsblattpunkteAufDemGitterInJedemQuadranten_data();
+    void arbeitsblattpunkteAufDemGitterInJedemQuadranten();
+    void arbeitsblattAlsPdfHatZweiSeitenMitDenselbenPunkten_data();
+    void arbeitsblattAlsPdfHatZweiSeitenMitDenselbenPunkten();
+    void arbeitsblattdialogWaehltArtAnzahlBereichUndNummer();
     void druckrechteckFuelltDieSeiteMittig_data();
     void druckrechteckFuelltDieSeiteMittig();
     void druckInPdfIstVerlustfreiUndLiegtWieDasBild_data();
@@ -210,6 +226,198 @@ void TestAuxiliary::schwarzAufWeissLaesstKeineBlasseFarbe()
         }
     QCOMPARE(bild.pixel(30, 5), qRgb(0, 0, 255));
     QCOMPARE(bild.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// ---- Worksheets ----------------------------------------------------------------------------
+
+// The same choice gives the same sheet, here and on any other machine: the points of one
+// choice are fixed. Every other part of the choice gives another sheet.
+void TestAuxiliary::arbeitsblattFolgtAlleinAusDerWahl()
+{
+    const Arbeitsblattwahl wahl{Arbeitsblattart::Punkte_eintragen, 10, 0, 9, 0, 9, 7};
+    QStringList texte;
+    for (const Blattpunkt &p : arbeitsblattErstellen(wahl).punkte)
+        texte << blattpunktText(p);
+    QCOMPARE(texte.join(QStringLiteral(", ")),
+             QStringLiteral("A ( 1 / 7 ), B ( 9 / 9 ), C ( 7 / 3 ), D ( 9 / 4 ), E ( 6 / 6 ), F ( 9 / 6 ), G ( 9 / 1 ), "
+                            "H ( 5 / 2 ), I ( 3 / 2 ), J ( 4 / 4 )"));
+    QCOMPARE(arbeitsblattErstellen(wahl).punkte, arbeitsblattErstellen(wahl).punkte);
+
+    auto anders = [&](auto aendern) {
+        Arbeitsblattwahl w = wahl;
+        aendern(w);
+        return arbeitsblattErstellen(w).punkte.mid(0, 4) != arbeitsblattErstellen(wahl).punkte.mid(0, 4);
+    };
+    QVERIFY(anders([](Arbeitsblattwahl &w) { w.nummer = 8; }));
+    QVERIFY(anders([](Arbeitsblattwahl &w) { w.art = Arbeitsblattart::Koordinaten_ablesen; }));
+    QVERIFY(anders([](Arbeitsblattwahl &w) { w.anzahl = 11; }));
+    QVERIFY(anders([](Arbeitsblattwahl &w) { w.xEnde = 8; }));
+
+    // Out-of-bounds choices are brought into bounds, not trusted.
+    Arbeitsblattwahl wild = wahl;
+    wild.anzahl = 500;
+    wild.nummer = -3;
+    wild.xBegin = 300;
+    wild.xEnde = -300;
+    const Arbeitsblatt blatt = arbeitsblattErstellen(wild);
+    QCOMPARE(blatt.punkte.size(), Arbeitsblatt_Hoechstpunkte);
+    QCOMPARE(blatt.wahl.nummer, 1);
+    QCOMPARE(blatt.wahl.xBegin, Koordinate_Min);
+    QCOMPARE(blatt.wahl.xEnde, Koordinate_Max);
+}
+
+// Points are named A, B, C, …, lie on grid points of the sheet (the multiples of the tick
+// step, where the sheet draws its squares) inside the range, all different, never the origin,
+// and every quadrant the range has gets one. A range too small for the count gives all it has.
+void TestAuxiliary::arbeitsblattpunkteAufDemGitterInJedemQuadranten_data()
+{
+    QTest::addColumn<QList<int>>("bereich");
+    QTest::addColumn<int>("anzahl");
+    for (const Standardbereich &b : Standardbereiche)
+        for (const int n : {Arbeitsblatt_Mindestpunkte, Arbeitsblatt_Hoechstpunkte})
+            QTest::addRow("%d..%d, %d Punkte", b.begin, b.ende, n) << QList<int>{b.begin, b.ende, b.begin, b.ende} << n;
+    QTest::newRow("ohne Ursprung, nur IV") << QList<int>{5, 40, -30, -3} << 20;
+    QTest::newRow("breit, vier Quadranten") << QList<int>{-30, 60, -5, 10} << 20;
+    QTest::newRow("schmal: II und III") << QList<int>{-7, 0, -2, 3} << 4;
+    QTest::newRow("zu klein") << QList<int>{0, 1, 0, 1} << 10;
+    QTest::newRow("eine Einheit, alle vier") << QList<int>{-1, 1, -1, 1} << 20;
+}
+
+void TestAuxiliary::arbeitsblattpunkteAufDemGitterInJedemQuadranten()
+{
+    QFETCH(QList<int>, bereich);
+    QFETCH(int, anzahl);
+    for (const int nummer : {1, 2, 9999}) {
+        const Arbeitsblatt blatt =
+            arbeitsblattErstellen({Arbeitsblattart::Koordinaten_ablesen, anzahl, bereich[0], bereich[1], bereich[2], bereich[3], nummer});
+        const int sx = schritte(bereich[1] - bereich[0]).strich, sy = schritte(bereich[3] - bereich[2]).strich;
+        QSet<QPoint> gitter; // every grid point of the range but the origin
+        for (int x = bereich[0]; x <= bereich[1]; ++x)
+            for (int y = bereich[2]; y <= bereich[3]; ++y)
+                if (x % sx == 0 && y % sy == 0 && (x != 0 || y != 0))
+                    gitter.insert(QPoint(x, y));
+        QCOMPARE(blatt.punkte.size(), std::min<qsizetype>(anzahl, gitter.size()));
+        QSet<QPoint> gesehen;
+        QSet<int> quadranten;
+        for (int i = 0; i < blatt.punkte.size(); ++i) {
+            const Blattpunkt &p = blatt.punkte[i];
+            QCOMPARE(p.name, QString(QChar(u'A' + i)));
+            QVERIFY2(gitter.contains(QPoint(p.x, p.y)), qPrintable(blattpunktText(p)));
+            QVERIFY2(!gesehen.contains(QPoint(p.x, p.y)), qPrintable(blattpunktText(p)));
+            gesehen.insert(QPoint(p.x, p.y));
+            if (p.x != 0 && p.y != 0)
+                quadranten.insert(p.x > 0 ? (p.y > 0 ? 1 : 4) : (p.y > 0 ? 2 : 3));
+        }
+        QSet<int> vorhanden;
+        for (const QPoint &g : std::as_const(gitter))
+            if (g.x() != 0 && g.y() != 0)
+                vorhanden.insert(g.x() > 0 ? (g.y() > 0 ? 1 : 4) : (g.y() > 0 ? 2 : 3));
+        QCOMPARE(quadranten, vorhanden);
+    }
+}
+
+// Both kinds as a PDF: two A4 pages, lines and text only (no picture at all, so nothing lossy),
+// page 1 `Arbeitsblatt` with the task, page 2 `Lösungen` listing exactly the sheet's points;
+// page 1 lists them too when the pupils draw them, and leaves the pairs empty when they read them.
+void TestAuxiliary::arbeitsblattAlsPdfHatZweiSeitenMitDenselbenPunkten_data()
+{
+    QTest::addColumn<Arbeitsblattwahl>("wahl");
+    QTest::addColumn<bool>("quer");
+    QTest::newRow("Punkte eintragen, -9..9") << Arbeitsblattwahl{Arbeitsblattart::Punkte_eintragen, 20, -9, 9, -9, 9, 12} << false;
+    QTest::newRow("Koordinaten ablesen, 0..99") << Arbeitsblattwahl{Arbeitsblattart::Koordinaten_ablesen, 10, 0, 99, 0, 99, 5} << false;
+    QTest::newRow("breiter eigener Bereich") << Arbeitsblattwahl{Arbeitsblattart::Koordinaten_ablesen, 16, -19, 19, 0, 9, 3} << true;
+}
+
+void TestAuxiliary::arbeitsblattAlsPdfHatZweiSeitenMitDenselbenPunkten()
+{
+    QFETCH(Arbeitsblattwahl, wahl);
+    QFETCH(bool, quer);
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdfinfo.isEmpty() || pdfimages.isEmpty() || pdftotext.isEmpty())
+        QSKIP("pdfinfo/pdfimages/pdftotext (poppler-utils) fehlen");
+
+    const Arbeitsblatt blatt = arbeitsblattErstellen(wahl);
+    QCOMPARE(arbeitsblattLage(blatt), quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QString pdf = m_ordner->datei(QStringLiteral("blatt.pdf"));
+    {
+        QPdfWriter schreiber(pdf);
+        arbeitsblattSeiteEinrichten(schreiber, blatt);
+        QVERIFY(arbeitsblattDrucken(schreiber, blatt));
+    }
+    QString info;
+    QVERIFY(ausfuehren(pdfinfo, {pdf}, &info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    const QRegularExpressionMatch seite = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    QVERIFY(seite.hasMatch());
+    const double b = seite.captured(1).toDouble(), h = seite.captured(2).toDouble();
+    QVERIFY2(qAbs(std::min(b, h) - 595.3) < 1 && qAbs(std::max(b, h) - 841.9) < 1, qPrintable(info)); // A4
+    QCOMPARE(b > h, quer);
+    QString bilder;
+    QVERIFY(ausfuehren(pdfimages, {QStringLiteral("-list"), pdf}, &bilder));
+    QCOMPARE(bilder.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2); // the list's head only
+
+    auto seitentext = [&](int s) {
+        QString t;
+        ausfuehren(pdftotext, {QStringLiteral("-f"), QString::number(s), QStringLiteral("-l"), QString::number(s),
+                               pdf, QStringLiteral("-")}, &t);
+        return t;
+    };
+    // The pairs of a page, as written; text extraction may lose the spaces inside them.
+    auto paare = [](const QString &t) {
+        QStringList liste;
+        static const QRegularExpression paar(QStringLiteral("\\b([A-T])\\s*\\(\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*\\)"));
+        for (auto it = paar.globalMatch(t); it.hasNext();) {
+            const auto m = it.next();
+            liste << QStringLiteral("%1 ( %2 / %3 )").arg(m.captured(1), m.captured(2), m.captured(3));
+        }
+        liste.sort();
+        return liste;
+    };
+    QStringList erwartet;
+    for (const Blattpunkt &p : blatt.punkte)
+        erwartet << blattpunktText(p);
+    erwartet.sort();
+    const QString eins = seitentext(1), zwei = seitentext(2);
+    QVERIFY2(eins.contains(QStringLiteral("Arbeitsblatt")) && eins.contains(QStringLiteral("Name:"))
+                 && eins.contains(QStringLiteral("Datum:")) && eins.contains(QStringLiteral("Blatt %1").arg(wahl.nummer)),
+             qPrintable(eins));
+    QVERIFY2(eins.simplified().contains(arbeitsauftrag(wahl.art).section(QLatin1Char(' '), 0, 3)), qPrintable(eins));
+    QVERIFY2(zwei.contains(QStringLiteral("Lösungen")), qPrintable(zwei));
+    QCOMPARE(paare(zwei), erwartet);
+    QCOMPARE(paare(eins), wahl.art == Arbeitsblattart::Punkte_eintragen ? erwartet : QStringList());
+}
+
+// The dialog offers the range in force first (a custom one included) and every standard
+// range; it starts at 10 points and keeps the count within 4..20.
+void TestAuxiliary::arbeitsblattdialogWaehltArtAnzahlBereichUndNummer()
+{
+    TArbeitsblattDialog dialog;
+    Arbeitsblattwahl w = dialog.wahl();
+    QCOMPARE(w.art, Arbeitsblattart::Punkte_eintragen);
+    QCOMPARE(w.anzahl, 10);
+    QCOMPARE(w.nummer, 1);
+    QCOMPARE(dialog.blattbereich()->count(), 1 + int(Standardbereiche.size()));
+
+    dialog.setzeBereich(-3, 12, 4, 40);
+    QVERIFY(dialog.blattbereich()->itemText(0).contains(QStringLiteral("x -3 bis 12, y 4 bis 40")));
+    w = dialog.wahl();
+    QCOMPARE(QList<int>({w.xBegin, w.xEnde, w.yBegin, w.yEnde}), QList<int>({-3, 12, 4, 40}));
+    dialog.blattbereich()->setCurrentIndex(4); // -9 bis 9
+    w = dialog.wahl();
+    QCOMPARE(QList<int>({w.xBegin, w.xEnde, w.yBegin, w.yEnde}), QList<int>({-9, 9, -9, 9}));
+
+    dialog.blattart()->setCurrentIndex(1);
+    dialog.punktanzahl()->setValue(30);
+    dialog.blattnummer()->setValue(77);
+    w = dialog.wahl();
+    QCOMPARE(w.art, Arbeitsblattart::Koordinaten_ablesen);
+    QCOMPARE(w.anzahl, 20);
+    QCOMPARE(w.nummer, 77);
+    dialog.punktanzahl()->setValue(1);
+    QCOMPARE(dialog.wahl().anzahl, 4);
 }
 
 void TestAuxiliary::druckrechteckFuelltDieSeiteMittig_data()
