@@ -161,6 +161,12 @@ void THauptfenster::aktionenAnlegen(bool gitter)
     m_aktionen.Bildschirm_ausdrucken->setShortcut(QKeySequence::Print);
     m_aktionen.Druckvorschau = aktion("Druckvorschau", QStringLiteral("Druck&vorschau"),
                            QStringLiteral("Zeigt die Seite vor dem Drucken"), -1);
+    m_aktionen.Schwarz_auf_Weiss_drucken =
+        aktion("Schwarz_auf_Weiss_drucken", QStringLiteral("&Schwarz auf Weiß drucken"),
+               QStringLiteral("Druckt mit weißem Hintergrund und schwarzen Achsen"), -1);
+    m_aktionen.Schwarz_auf_Weiss_drucken->setCheckable(true);
+    m_aktionen.Arbeitsblatt_drucken = aktion("Arbeitsblatt_drucken", QStringLiteral("&Arbeitsblatt drucken…"),
+                                             QStringLiteral("Druckt ein Arbeitsblatt mit Lösungen"), -1);
     m_aktionen.Voreinstellungen_aendern = aktion("Voreinstellungen_aendern", QStringLiteral("&Einstellungen"),
                                       QStringLiteral("Ändert die Grundeinstellungen"), -1);
     m_aktionen.Programm_beenden = aktion("Programm_beenden", QStringLiteral("&Beenden"), QStringLiteral("Quadrimundo beenden"), 7);
@@ -265,6 +271,8 @@ void THauptfenster::menuesAnlegen()
     datei->addAction(m_aktionen.Neu);
     datei->addAction(m_aktionen.Bildschirm_ausdrucken);
     datei->addAction(m_aktionen.Druckvorschau);
+    datei->addAction(m_aktionen.Schwarz_auf_Weiss_drucken);
+    datei->addAction(m_aktionen.Arbeitsblatt_drucken);
     datei->addAction(m_aktionen.Voreinstellungen_aendern);
     datei->addSeparator();
     datei->addAction(m_aktionen.Programm_beenden);

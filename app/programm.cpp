@@ -131,7 +131,7 @@ void TProgramm::fensterAufbauen()
     m_ansicht = new TAnsichtssteuerung(hf->tafel(), hf->aktionen(), z, z, z.Spielart, z, hf);
     m_uebung = new TUebungssteuerung(hf->tafel(), hf->seitenleiste(), hf->statusleiste(), hf->aktionen(),
                                      *hf->ansage(), z, z, z, z, z, hf);
-    m_drucken = new TDrucksteuerung(hf->tafel(), hf->aktionen(), hf, hf);
+    m_drucken = new TDrucksteuerung(hf->tafel(), hf->aktionen(), z, z, hf, hf);
     // After the exercise: it draws over the help lines and sees the board's keys first.
     m_rueckblick = new TRueckblicksteuerung(hf->tafel(), *hf->ansage(), z, z, z, z, hf);
     // A new range starts a run; a run zooms to its whole range, and a press made by key on

@@ -114,6 +114,9 @@ void TestApp::befehlstabelle_data()
     zeile("Neu", "&Neu", "Neu beginnen", 14, 15, false);
     zeile("Bildschirm_ausdrucken", "&Drucken", "Druckt den Bildschirm", 9, 13, false);
     zeile("Druckvorschau", "Druck&vorschau", "Zeigt die Seite vor dem Drucken", -1, 0, false);
+    zeile("Schwarz_auf_Weiss_drucken", "&Schwarz auf Weiß drucken", "Druckt mit weißem Hintergrund und schwarzen Achsen",
+          -1, 0, true);
+    zeile("Arbeitsblatt_drucken", "&Arbeitsblatt drucken…", "Druckt ein Arbeitsblatt mit Lösungen", -1, 0, false);
     zeile("Voreinstellungen_aendern", "&Einstellungen", "Ändert die Grundeinstellungen", -1, 0, false);
     zeile("Programm_beenden", "&Beenden", "Quadrimundo beenden", 7, 11, false);
     zeile("Punkt_anklicken_Menue", "Punkt &anklicken", "Einen Punkt im Koordinatensystem anklicken", 0, 1, true);

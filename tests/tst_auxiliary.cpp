@@ -16,7 +16,9 @@
 #include "view/markierung.h"
 #include "testhilfe.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
@@ -115,6 +117,10 @@ private slots:
     void arbeitsblattdialogWaehltArtAnzahlBereichUndNummer();
     void druckrechteckFuelltDieSeiteMittig_data();
     void druckrechteckFuelltDieSeiteMittig();
+    void gedruckteSeiteDesStartfenstersHatJedeBeschriftung_data();
+    void gedruckteSeiteDesStartfenstersHatJedeBeschriftung();
+    void schwarzAufWeissDruckHatNurLesbareFarbenAufWeiss();
+    void arbeitsblattDurchDenDruckdialogAlsPdf();
     void druckInPdfIstVerlustfreiUndLiegtWieDasBild_data();
     void druckInPdfIstVerlustfreiUndLiegtWieDasBild();
     void abbrechenDrucktNichtsUndRaeumtAuf();
@@ -124,6 +130,10 @@ private slots:
     void aboutboxRahmenUndNamensfarbe();
 
 private:
+    /// "Drucken" into a PDF through the print dialog; the page's picture as printed, marked with
+    /// its device pixels per pixel of the board (empty when poppler-utils are missing).
+    QImage gedrucktesBild(const QString &name);
+
     std::unique_ptr<Testordner> m_ordner;
     std::unique_ptr<Meldungsprotokoll> m_meldungen;
     std::unique_ptr<TProgramm> m_programm;
@@ -457,6 +467,148 @@ void TestAuxiliary::druckrechteckFuelltDieSeiteMittig()
 // during the command.
 // The page is the picture drawn anew at print density, embedded without loss: every colour on
 // it is one of the screen picture's, on one page, upright or landscape as the picture is shaped.
+QImage TestAuxiliary::gedrucktesBild(const QString &name)
+{
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        return {};
+    const QString pdf = m_ordner->datei(name + QStringLiteral(".pdf"));
+    setzeDruckdialog([&](QPrinter &drucker, QWidget *) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    m_drucken->Bildschirm_ausdruckenClick();
+    const QString praefix = m_ordner->datei(name);
+    if (!ausfuehren(pdfimages, {QStringLiteral("-png"), pdf, praefix}))
+        return {};
+    QImage bild = QImage(praefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+    bild.setDevicePixelRatio(double(bild.width()) / logischeGroesse(m_zustand->Anzeigebild).width());
+    return bild;
+}
+
+// A page printed from the window as every first start has it (the design size, f = 1) shows
+// every label of the range, as the screen does: the start's range and the most crowded one
+// (the drawing itself is checked at print density for every range in tst_view).
+void TestAuxiliary::gedruckteSeiteDesStartfenstersHatJedeBeschriftung_data()
+{
+    QTest::addColumn<int>("bereich");
+    QTest::newRow("0..9") << 0;
+    QTest::newRow("-49..49") << 5;
+}
+
+void TestAuxiliary::gedruckteSeiteDesStartfenstersHatJedeBeschriftung()
+{
+    QFETCH(int, bereich);
+    QCOMPARE(m_fenster->tafel().Massstab(), 1.0);
+    const Standardbereich b = Standardbereiche[std::size_t(bereich)];
+    m_fenster->tafel().Array_initalisieren(b.begin, b.ende, b.begin, b.ende);
+    m_fenster->tafel().AnzeigePaint();
+    const QImage mit = gedrucktesBild(QStringLiteral("mit"));
+    if (mit.isNull())
+        QSKIP("pdfimages (poppler-utils) fehlt");
+    QVERIFY(mit.devicePixelRatio() > 3);
+    Uebungszustand &z = *m_zustand;
+    z.Achsenbeschriftungsfarbe = z.Hintergrundfarbe;
+    const QImage ohne = gedrucktesBild(QStringLiteral("ohne"));
+    QCOMPARE(ohne.size(), mit.size());
+    QCOMPARE(beschriftungenZaehlen(mit, ohne, 3), beschriftungenDerAnsicht(z));
+}
+
+// "Schwarz auf Weiß drucken", off at first, is remembered for the user; its page is white with
+// black axes and labels, and no colour on it (sector hatches and marker included) has less
+// than 4.5:1 against the white paper.
+void TestAuxiliary::schwarzAufWeissDruckHatNurLesbareFarbenAufWeiss()
+{
+    QAction *schalter = m_fenster->aktionen().Schwarz_auf_Weiss_drucken;
+    QVERIFY(!schalter->isChecked());
+    QVERIFY(!m_drucken->schwarzAufWeiss());
+    schalter->trigger();
+    QVERIFY(m_drucken->schwarzAufWeiss());
+    {
+        Uebungszustand zweiter;
+        THauptfenster fenster(zweiter);
+        TDrucksteuerung druck(fenster.tafel(), fenster.aktionen(), zweiter, zweiter, &fenster);
+        QVERIFY(fenster.aktionen().Schwarz_auf_Weiss_drucken->isChecked());
+        QVERIFY(druck.schwarzAufWeiss());
+    }
+
+    m_fenster->tafel().Array_initalisieren(-9, 9, -9, 9);
+    Uebungszustand &z = *m_zustand;
+    z.Markierungsfarbe = Farbe::bgr(0x00FFFF); // pale yellow
+    z.Punkte(3, 4).Markiert = true;
+    z.Spielart = Spielart::Punkt_suchen_Sektor;
+    z.Hilfe_an = true;
+    z.Ziel_X = 5;
+    z.Ziel_Y = -2;
+    z.Versuche = 4;
+    for (int i = 1; i <= 4; ++i)
+        z.Versuchspunkte.setzen(i, {-8 + 2 * i, i % 2 ? 6 : -7}); // all four sector colours
+    m_fenster->tafel().AnzeigePaint();
+    const QImage seite = gedrucktesBild(QStringLiteral("schwarz"));
+    if (seite.isNull())
+        QSKIP("pdfimages (poppler-utils) fehlt");
+    QHash<QRgb, int> farben;
+    for (int y = 0; y < seite.height(); ++y) {
+        const QRgb *zeile = reinterpret_cast<const QRgb *>(seite.constScanLine(y));
+        for (int x = 0; x < seite.width(); ++x)
+            ++farben[zeile[x]];
+    }
+    const QRgb weiss = qRgb(255, 255, 255);
+    QVERIFY(farben.value(weiss) > seite.width() * seite.height() / 2);
+    QVERIFY(farben.value(qRgb(0, 0, 0)) > 0);
+    for (auto it = farben.cbegin(); it != farben.cend(); ++it)
+        QVERIFY2(it.key() == weiss || kontrast(QColor(it.key()), Qt::white) >= Mindestkontrast_auf_Weiss,
+                 qPrintable(QColor(it.key()).name()));
+    QVERIFY(farben.contains(lesbarAufWeiss(sektorfarbe(3).aufloesen()).rgb())); // the aqua hatch, darkened
+    QVERIFY(farben.contains(lesbarAufWeiss(QColor(255, 255, 0)).rgb()));       // the marker
+
+    // Off again, and so it stays for the next start.
+    schalter->trigger();
+    Uebungszustand dritter;
+    THauptfenster fenster(dritter);
+    TDrucksteuerung druck(fenster.tafel(), fenster.aktionen(), dritter, dritter, &fenster);
+    QVERIFY(!fenster.aktionen().Schwarz_auf_Weiss_drucken->isChecked());
+}
+
+// "Arbeitsblatt drucken…": the dialog offers the range in force, then Qt's print dialog prints
+// both pages into a PDF, the job titled with the date.
+void TestAuxiliary::arbeitsblattDurchDenDruckdialogAlsPdf()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) fehlt");
+    m_fenster->tafel().Array_initalisieren(-5, 12, -3, 7);
+    const QString pdf = m_ordner->datei(QStringLiteral("blatt.pdf"));
+    bool gefragt = false;
+    setzeDruckdialog([&](QPrinter &drucker, QWidget *) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        gefragt = true;
+        return true;
+    });
+    Arbeitsblattwahl gewaehlt;
+    Dialogautomat automat({[&](QWidget *d) {
+        auto *dialog = qobject_cast<TArbeitsblattDialog *>(d);
+        QVERIFY(dialog);
+        dialog->blattnummer()->setValue(42);
+        gewaehlt = dialog->wahl();
+        dialog->findChild<QPushButton *>(QStringLiteral("Drucken"))->click();
+    }});
+    m_fenster->aktionen().Arbeitsblatt_drucken->trigger();
+    QCOMPARE(automat.gesehen, QStringList{QStringLiteral("Arbeitsblatt")});
+    QCOMPARE(QList<int>({gewaehlt.xBegin, gewaehlt.xEnde, gewaehlt.yBegin, gewaehlt.yEnde}), QList<int>({-5, 12, -3, 7}));
+    QCOMPARE(gewaehlt.nummer, 42);
+    QVERIFY(gefragt);
+    QCOMPARE(m_meldungen->texte(), QStringList());
+    QString info;
+    QVERIFY(ausfuehren(pdfinfo, {pdf}, &info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY2(info.contains(druckauftragstitel(QDate::currentDate()) + QStringLiteral(" Arbeitsblatt 42")), qPrintable(info));
+}
+
 void TestAuxiliary::druckInPdfIstVerlustfreiUndLiegtWieDasBild_data()
 {
     QTest::addColumn<QSize>("client");

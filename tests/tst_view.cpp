@@ -96,59 +96,6 @@ double cpuSekunden()
 #endif
 }
 
-/// The number of labels in `mit` that `ohne` (the same picture drawn without labels) lacks:
-/// the differing pixels, taken per logical pixel, in groups whose members lie at most
-/// `abstand` logical pixels apart (the digits and sign of one label), counted.
-int beschriftungenZaehlen(const QImage &mit, const QImage &ohne, int abstand)
-{
-    const double dpr = mit.devicePixelRatio();
-    const QSize logisch = logischeGroesse(mit);
-    const int w = logisch.width(), h = logisch.height();
-    std::vector<char> tinte(std::size_t(w) * h, 0);
-    for (int y = 0; y < mit.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(mit.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(ohne.constScanLine(y));
-        for (int x = 0; x < mit.width(); ++x)
-            if (a[x] != b[x])
-                tinte[std::size_t(std::min(h - 1, int(y / dpr))) * w + std::min(w - 1, int(x / dpr))] = 1;
-    }
-    int gruppen = 0;
-    std::vector<QPoint> stapel;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (tinte[std::size_t(y) * w + x] != 1)
-                continue;
-            ++gruppen;
-            tinte[std::size_t(y) * w + x] = 2;
-            stapel.push_back({x, y});
-            while (!stapel.empty()) {
-                const QPoint p = stapel.back();
-                stapel.pop_back();
-                for (int ny = std::max(0, p.y() - abstand); ny <= std::min(h - 1, p.y() + abstand); ++ny)
-                    for (int nx = std::max(0, p.x() - abstand); nx <= std::min(w - 1, p.x() + abstand); ++nx)
-                        if (tinte[std::size_t(ny) * w + nx] == 1) {
-                            tinte[std::size_t(ny) * w + nx] = 2;
-                            stapel.push_back({nx, ny});
-                        }
-            }
-        }
-    return gruppen;
-}
-
-/// The labels the view asks for: every multiple of the label step on both axes, the origin's
-/// "0" once.
-int beschriftungenDerAnsicht(const Ansicht &a)
-{
-    const Schritte sx = schritte(a.Ansicht_X_Ende - a.Ansicht_X_Begin), sy = schritte(a.Ansicht_Y_Ende - a.Ansicht_Y_Begin);
-    const bool yNull = a.Ansicht_Y_Begin <= 0 && 0 <= a.Ansicht_Y_Ende;
-    int n = 0;
-    for (int y = a.Ansicht_Y_Begin; y <= a.Ansicht_Y_Ende; ++y)
-        n += y % sy.beschriftung == 0;
-    for (int x = a.Ansicht_X_Begin; x <= a.Ansicht_X_Ende; ++x)
-        n += x % sx.beschriftung == 0 && !(yNull && x == 0);
-    return n;
-}
-
 } // namespace
 
 class TestView : public QObject, protected Programmumgebung

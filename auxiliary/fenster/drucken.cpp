@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 Druckdialog &ersatz()
 {
@@ -13,15 +15,15 @@ Druckdialog &ersatz()
 }
 } // namespace
 
-bool druckdialogZeigen(QPrinter &drucker, QWidget *besitzer)
+bool druckdialogZeigen(QPrinter &drucker, QWidget *besitzer, int seiten)
 {
     if (ersatz())
         return ersatz()(drucker, besitzer);
     QPrintDialog dialog(&drucker, besitzer);
-    // One page, no selection or range; the page size stays choosable, since a landscape
-    // page gives a wide drawing area a larger print.
+    // The whole job, no selection or page range; the page size stays choosable, since a
+    // landscape page gives a wide drawing area a larger print.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
+    dialog.setMinMax(1, std::max(1, seiten));
     return dialog.exec() == QDialog::Accepted;
 }
 

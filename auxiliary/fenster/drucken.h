@@ -8,10 +8,10 @@
 class QPrinter;
 class QWidget;
 
-/// Shows the print dialog for `drucker` (printing to a file allowed) and returns true when
-/// the user confirmed. Goes through a replaceable function, so tests can print to a PDF
-/// file without a display.
-bool druckdialogZeigen(QPrinter &drucker, QWidget *besitzer);
+/// Shows the print dialog for `drucker` (printing to a file allowed) for a job of `seiten`
+/// pages and returns true when the user confirmed. Goes through a replaceable function, so
+/// tests can print to a PDF file without a display.
+bool druckdialogZeigen(QPrinter &drucker, QWidget *besitzer, int seiten = 1);
 
 /// Replaces the print dialog (tests); an empty function restores the real one.
 using Druckdialog = std::function<bool(QPrinter &drucker, QWidget *besitzer)>;

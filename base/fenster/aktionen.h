@@ -13,6 +13,8 @@ struct TAktionen
     QAction *Neu = nullptr;
     QAction *Bildschirm_ausdrucken = nullptr;
     QAction *Druckvorschau = nullptr;
+    QAction *Schwarz_auf_Weiss_drucken = nullptr; ///< checkable: prints in black on white
+    QAction *Arbeitsblatt_drucken = nullptr;
     QAction *Voreinstellungen_aendern = nullptr;
     QAction *Programm_beenden = nullptr;
     // "Auswahl": the exercise kinds, one group

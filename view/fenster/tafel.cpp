@@ -111,20 +111,21 @@ void TTafel::AnzeigePaint()
         QCoreApplication::processEvents();
 }
 
-QImage TTafel::Anzeigebild_zeichnen(double dichte)
+QImage TTafel::Anzeigebild_zeichnen(double dichte, const Einstellungswerte *farben)
 {
+    const Einstellungswerte &werte = farben ? *farben : m_werte;
     // The same layers as on the screen, on pictures of the requested density; the board's own
     // pictures stay as they are.
     QImage seite;
     Lauflaengenbild sauber;
     Tafelbild schichten(seite, sauber);
     const QSize logisch = logischeGroesse(m_bilder.Anzeigebild);
-    QImage &bild = schichten.koordinatenbildBeginnen(logisch, dichte, m_werte.Hintergrundfarbe.aufloesen());
-    koordinatensystemZeichnen(bild, m_ansicht, m_werte, logisch.height(), m_massstab);
+    QImage &bild = schichten.koordinatenbildBeginnen(logisch, dichte, werte.Hintergrundfarbe.aufloesen());
+    koordinatensystemZeichnen(bild, m_ansicht, werte, logisch.height(), m_massstab);
     schichten.koordinatenbildUebernehmen();
     Ebenenfiguren figuren;
     emit hilfsfigurenGesucht(figuren);
-    schichten.markierungenSetzen(markiertePixel(m_ansicht), m_werte.Markierungsfarbe.aufloesen(), m_massstab);
+    schichten.markierungenSetzen(markiertePixel(m_ansicht), werte.Markierungsfarbe.aufloesen(), m_massstab);
     schichten.figurenSetzen(std::move(figuren));
     schichten.aktualisieren();
     return seite;

@@ -52,8 +52,9 @@ public:
     /// `hilfsfigurenGesucht` gives) where something changed, and shows the changed part at once.
     void AnzeigePaint();
     /// The composed picture drawn anew at `dichte` device pixels per pixel (for paper); the
-    /// board's own pictures stay as they are.
-    QImage Anzeigebild_zeichnen(double dichte);
+    /// board's own pictures stay as they are. Coordinate system and markers take the colours
+    /// of `farben` when given (a print in other colours than the screen's).
+    QImage Anzeigebild_zeichnen(double dichte, const Einstellungswerte *farben = nullptr);
     /// Paint of `Anzeige`: `Anzeigebild`, over it whatever `ueberlagern` draws, and the zoom
     /// rectangle.
     void AnzeigeZeigen(QPainter &painter);
