@@ -324,9 +324,13 @@ QRect rueckblickZeichnen(QPainter &maler, const Rueckblick &r, const Ansicht &an
             const QPointF p = sicht.pixel(g);
             const QString nummer = QString::number(i + 1);
             const QPointF grundlinie = p + QPointF(7.0 * f, -7.0 * f);
+            const QRect schild = masse.boundingRect(nummer).translated(grundlinie.toPoint()).adjusted(-1, 0, 1, 0);
+            // On a plate of the background, as the summary is: the number stays legible where a
+            // page is printed on another background than the screen's.
+            maler.fillRect(schild, hintergrund);
             maler.drawText(grundlinie, nummer);
             belegt.append(markenfeld(p, f));
-            belegt.append(masse.boundingRect(nummer).translated(grundlinie.toPoint()));
+            belegt.append(schild);
         }
     }
 

@@ -1833,7 +1833,7 @@ void TestExercise::rueckblickNachPunktAnklicken()
     ansicht().Zoomen(0, 0, 9, 9);
 
     // Page Down: the first try, the focus cross on its answer.
-    hf().anzeige()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), hf().anzeige());
     taste(Qt::Key_PageDown);
     QCOMPARE(uebung().Fokuspunkt(), QPoint(5, 5));
     QTRY_COMPARE(protokoll.ansagen.last(), QStringLiteral("Versuch 1 von 2: geklickt ( 5 / 5 ), gesucht ( 3 / 4 ), falsch"));
@@ -1869,18 +1869,21 @@ void TestExercise::rueckblickNachSuchspielOhneWertung()
     auto wiederherstellen = qScopeGuard([this]() { unschlagbareHighscores(); });
     hf().seitenleiste().x_Koordinate->clear();
     hf().seitenleiste().Y_Koordinate->clear();
+    klicken(3, 8);
+    QCOMPARE(int(z().Versuche), 1);
+    // The last try typed: the file is found unusable and renewed.
     tippen(hf().seitenleiste().x_Koordinate, QStringLiteral("1"));
     QTest::keyClick(hf().seitenleiste().x_Koordinate, Qt::Key_Return);
     tippen(hf().seitenleiste().Y_Koordinate, QStringLiteral("1"));
     QTest::keyClick(hf().seitenleiste().Y_Koordinate, Qt::Key_Return);
-    QCOMPARE(int(z().Versuche), 1);
-    klicken(3, 8); // the last try: the file is found unusable and renewed
     QVERIFY(m_meldungen->texte().contains(QStringLiteral("Die Highscores sind unbrauchbar und werden erneuert!")));
     QCOMPARE(auswertungen(), 0);
     QVERIFY(rueckblick().gezeigt());
     QCOMPARE(beschreibungDerTafel(), QStringLiteral("Nicht gefunden. Der Punkt lag bei ( 7 / 2 )"));
-    QCOMPARE(versuchsansage(rueckblick().rueckblick(), 0),
-             QStringLiteral("Versuch 1 von 2: eingegeben ( 1 / 1 ), gesucht ( 7 / 2 ), falsch"));
+    QCOMPARE(versuchsansage(rueckblick().rueckblick(), 1),
+             QStringLiteral("Versuch 2 von 2: eingegeben ( 1 / 1 ), gesucht ( 7 / 2 ), falsch"));
+    // The disabled fields hand the focus to the board, where the keys step through the tries.
+    QCOMPARE(QApplication::focusWidget(), hf().anzeige());
 
     // The hidden point, which this kind does not reveal itself, is marked on the board and
     // on the printed page.

@@ -9,6 +9,7 @@
 #include "view/massstab.h"
 #include "view/tafelzustand.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
@@ -89,7 +90,13 @@ void TRueckblicksteuerung::zeigen(int punkte)
     m_gezeigt = true;
     m_schritt = -1;
     m_tafel.AnzeigePaint();
-    m_tafel.anzeige().fokuspunktGeaendert(); // the description has changed
+    // The keys that step through the tries act on the board: it takes the focus from the
+    // fields the end of the run disabled (unless a window of its own has it now).
+    TAnzeige &anzeige = m_tafel.anzeige();
+    QWidget *fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() == anzeige.window())
+        anzeige.setFocus(Qt::OtherFocusReason);
+    anzeige.fokuspunktGeaendert(); // the description has changed
     // Said once the evaluation's own steps are done: after "Ja" to a new run the review is
     // gone at once, and the pupil hears the new task, not a result already told.
     const quint64 nummer = ++m_anzeigenummer;
