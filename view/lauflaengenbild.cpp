@@ -31,7 +31,13 @@ void Lauflaengenbild::leeren(QSize groesse, double dpr, QRgb hintergrund)
 
 void Lauflaengenbild::aufnehmen(const QImage &bild, QRgb hintergrund)
 {
-    leeren(bild.size(), bild.devicePixelRatio(), hintergrund);
+    // The buffers are kept: a picture of the same view needs about as much again.
+    m_groesse = bild.size();
+    m_dpr = bild.devicePixelRatio();
+    m_hintergrund = hintergrund | 0xff000000u;
+    m_zeilen.assign(std::size_t(std::max(0, m_groesse.height())) + 1, 0);
+    m_laeufe.clear();
+    m_pixel.clear();
     if (bild.isNull() || bild.depth() != 32)
         return;
     const QRgb hinten = gespeichert(hintergrund, bild.format());
@@ -41,6 +47,15 @@ void Lauflaengenbild::aufnehmen(const QImage &bild, QRgb hintergrund)
         const QRgb *zeile = reinterpret_cast<const QRgb *>(bild.constScanLine(y));
         int x = 0;
         while (x < w) {
+            // Background eight pixels at a time: most of the picture is background.
+            while (x + 8 <= w) {
+                QRgb anders = 0;
+                for (int k = 0; k < 8; ++k)
+                    anders |= zeile[x + k] ^ hinten;
+                if (anders)
+                    break;
+                x += 8;
+            }
             while (x < w && zeile[x] == hinten)
                 ++x;
             if (x == w)
@@ -62,8 +77,6 @@ void Lauflaengenbild::aufnehmen(const QImage &bild, QRgb hintergrund)
         }
     }
     m_zeilen.back() = uint32_t(m_laeufe.size());
-    m_laeufe.shrink_to_fit();
-    m_pixel.shrink_to_fit();
 }
 
 void Lauflaengenbild::kopieren(QImage &ziel, const QRect &r) const
