@@ -444,7 +444,8 @@ bool Markierungsfigur::gleich(const Ebenenfigur &andere) const
 
 // ---- The run's figures --------------------------------------------------------------------
 
-Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einstellungswerte &werte)
+Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einstellungswerte &werte,
+                           const std::vector<MarkierterPunkt> *markiert)
 {
     Ebenenfiguren figuren;
     auto punkt = [&ansicht](int x, int y) {
@@ -461,33 +462,30 @@ Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einst
             break;
         const QColor hilfslinie = werte.Hilfslinienfarbe.aufloesen();
         const QColor markierung = werte.Markierungsfarbe.aufloesen();
-        if (!Punkttabelle::enthaelt(ansicht.X_Begin, ansicht.Y_Begin)
-            || !Punkttabelle::enthaelt(ansicht.X_Ende, ansicht.Y_Ende))
-            break;
-        for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x) {
-            // Column by column through the table's memory: this runs at every repaint.
-            const Punktinfo *spalte = ansicht.Punkte.spalte(x) - Koordinate_Min;
-            for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y) {
-                if (!spalte[y].Markiert)
-                    continue;
-                const Hilfspunkt g = punkt(x, y);
-                switch (lauf.Spielart) {
-                case Spielart::Punkt_anklicken:
-                    figuren.push_back(std::make_shared<Markierungsfigur>(g.pixel, markierung));
-                    break;
-                case Spielart::Koordinaten_eingeben:
-                    figuren.push_back(std::make_shared<Eingabelinien>(g.pixel, hilfslinie));
-                    break;
-                case Spielart::Punkt_suchen_Winkel:
-                    if (!gleicherPunkt(g, ziel))
-                        figuren.push_back(std::make_shared<Winkelstrahl>(g, ziel, hilfslinie));
-                    break;
-                default:
-                    if (!gleicherPunkt(g, ziel))
-                        figuren.push_back(
-                            std::make_shared<Entfernungskreise>(g, ziel, ansicht.Skala_X, ansicht.Skala_Y, hilfslinie));
-                    break;
-                }
+        std::vector<MarkierterPunkt> selbst;
+        if (!markiert) {
+            selbst = markiertePunkte(ansicht);
+            markiert = &selbst;
+        }
+        figuren.reserve(markiert->size());
+        for (const MarkierterPunkt &m : *markiert) {
+            const Hilfspunkt g{m.x, m.y, m.pixel};
+            switch (lauf.Spielart) {
+            case Spielart::Punkt_anklicken:
+                figuren.push_back(std::make_shared<Markierungsfigur>(g.pixel, markierung));
+                break;
+            case Spielart::Koordinaten_eingeben:
+                figuren.push_back(std::make_shared<Eingabelinien>(g.pixel, hilfslinie));
+                break;
+            case Spielart::Punkt_suchen_Winkel:
+                if (!gleicherPunkt(g, ziel))
+                    figuren.push_back(std::make_shared<Winkelstrahl>(g, ziel, hilfslinie));
+                break;
+            default:
+                if (!gleicherPunkt(g, ziel))
+                    figuren.push_back(
+                        std::make_shared<Entfernungskreise>(g, ziel, ansicht.Skala_X, ansicht.Skala_Y, hilfslinie));
+                break;
             }
         }
         break;

@@ -132,4 +132,7 @@ private:
 /// per marked point of the range (x, then y ascending), kind 5 one per wrong guess in the
 /// order of the guesses, the k-th in colour/hatch pair (k − 1) mod 4. Answers on the target
 /// draw nothing and, in kind 5, take no pair.
-Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einstellungswerte &werte);
+/// `markiert`: the marked points of the range as `markiertePunkte` gives them, when the caller
+/// has them already.
+Ebenenfiguren hilfsfiguren(const Ansicht &ansicht, const Lauf &lauf, const Einstellungswerte &werte,
+                           const std::vector<MarkierterPunkt> *markiert = nullptr);

@@ -65,19 +65,33 @@ void linienbereich(std::vector<QRect> &rechtecke, QPointF a, QPointF b, double b
     }
 }
 
-std::vector<QPoint> markiertePixel(const Ansicht &ansicht)
+std::vector<MarkierterPunkt> markiertePunkte(const Ansicht &ansicht)
 {
-    std::vector<QPoint> pixel;
+    std::vector<MarkierterPunkt> punkte;
     if (!Punkttabelle::enthaelt(ansicht.X_Begin, ansicht.Y_Begin) || !Punkttabelle::enthaelt(ansicht.X_Ende, ansicht.Y_Ende))
-        return pixel;
+        return punkte;
     // Column by column through the table's memory: this runs at every repaint.
     for (int x = ansicht.X_Begin; x <= ansicht.X_Ende; ++x) {
         const Punktinfo *spalte = ansicht.Punkte.spalte(x) - Koordinate_Min;
         for (int y = ansicht.Y_Begin; y <= ansicht.Y_Ende; ++y)
             if (spalte[y].Markiert)
-                pixel.emplace_back(spalte[y].Pixel_X, spalte[y].Pixel_Y);
+                punkte.push_back({x, y, QPoint(spalte[y].Pixel_X, spalte[y].Pixel_Y)});
     }
+    return punkte;
+}
+
+std::vector<QPoint> markiertePixel(const std::vector<MarkierterPunkt> &punkte)
+{
+    std::vector<QPoint> pixel;
+    pixel.reserve(punkte.size());
+    for (const MarkierterPunkt &p : punkte)
+        pixel.push_back(p.pixel);
     return pixel;
+}
+
+std::vector<QPoint> markiertePixel(const Ansicht &ansicht)
+{
+    return markiertePixel(markiertePunkte(ansicht));
 }
 
 Zeichenflaeche Tafelbild::flaeche() const

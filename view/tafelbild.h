@@ -49,7 +49,18 @@ using Ebenenfiguren = std::vector<std::shared_ptr<const Ebenenfigur>>;
 /// line is not taken for the whole picture.
 void linienbereich(std::vector<QRect> &rechtecke, QPointF a, QPointF b, double breite);
 
-/// The pixels of the marked points of the range, x then y ascending: the markers' order.
+/// A marked point of the range: grid coordinates and its pixel (logical, y down).
+struct MarkierterPunkt
+{
+    int x = 0;
+    int y = 0;
+    QPoint pixel;
+};
+
+/// The marked points of the range, x then y ascending: the markers' order.
+std::vector<MarkierterPunkt> markiertePunkte(const Ansicht &ansicht);
+/// Their pixels, in that order.
+std::vector<QPoint> markiertePixel(const std::vector<MarkierterPunkt> &punkte);
 std::vector<QPoint> markiertePixel(const Ansicht &ansicht);
 
 /// The layers over two pictures it is given: `anzeigebild`, the composition the drawing area

@@ -138,7 +138,7 @@ bool TRueckblicksteuerung::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void TRueckblicksteuerung::zeichnen(Ebenenfiguren &figuren)
+void TRueckblicksteuerung::zeichnen(const std::vector<MarkierterPunkt> &, Ebenenfiguren &figuren)
 {
     if (!m_gezeigt || !m_gezeichnet)
         return;

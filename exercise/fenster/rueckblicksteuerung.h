@@ -56,7 +56,7 @@ protected:
 
 private:
     /// Adds the review, while shown, as the board's top figure.
-    void zeichnen(Ebenenfiguren &figuren);
+    void zeichnen(const std::vector<MarkierterPunkt> &markiert, Ebenenfiguren &figuren);
 
     TTafel &m_tafel;
     TAnsage &m_ansage;

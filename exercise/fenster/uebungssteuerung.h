@@ -109,7 +109,7 @@ public slots:
 
     /// The help figures of the run, in their order, for the board's help layer (which draws
     /// them at every repaint where they changed, and on the printed page).
-    void Hilfslinien_zeichnen(Ebenenfiguren &figuren);
+    void Hilfslinien_zeichnen(const std::vector<MarkierterPunkt> &markiert, Ebenenfiguren &figuren);
     void Hilfslinien_zeigenClick();
     /// Toggles "Menge schraffieren", which repaints with or without hatching.
     void Menge_schraffierenClick();

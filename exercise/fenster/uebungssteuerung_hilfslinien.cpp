@@ -11,10 +11,10 @@
 
 #include <QAction>
 
-void TUebungssteuerung::Hilfslinien_zeichnen(Ebenenfiguren &figuren)
+void TUebungssteuerung::Hilfslinien_zeichnen(const std::vector<MarkierterPunkt> &markiert, Ebenenfiguren &figuren)
 {
     // First: whatever else the board shows of a run (its review) lies over them.
-    Ebenenfiguren eigene = hilfsfiguren(m_ansicht, m_lauf, m_werte);
+    Ebenenfiguren eigene = hilfsfiguren(m_ansicht, m_lauf, m_werte, &markiert);
     if (m_lauf.Spielart == Spielart::Punkt_suchen_Sektor)
         m_ablauf.Sektormuster = int32_t(eigene.size() % Sektormusteranzahl); // the next guess's pair
     figuren.insert(figuren.begin(), eigene.begin(), eigene.end());

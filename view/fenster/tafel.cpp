@@ -97,9 +97,11 @@ void TTafel::AnzeigePaint()
             w->setPalette(p);
         }
     }
+    // One pass over the range for the markers and the help figures.
+    const std::vector<MarkierterPunkt> markiert = markiertePunkte(m_ansicht);
     Ebenenfiguren figuren;
-    emit hilfsfigurenGesucht(figuren);
-    m_bilder.Schichten.markierungenSetzen(markiertePixel(m_ansicht), m_werte.Markierungsfarbe.aufloesen(), m_massstab);
+    emit hilfsfigurenGesucht(markiert, figuren);
+    m_bilder.Schichten.markierungenSetzen(markiertePixel(markiert), m_werte.Markierungsfarbe.aufloesen(), m_massstab);
     m_bilder.Schichten.figurenSetzen(std::move(figuren));
     const QRegion geaendert = m_bilder.Schichten.aktualisieren();
     if (geaendert.isEmpty())
@@ -123,9 +125,10 @@ QImage TTafel::Anzeigebild_zeichnen(double dichte, const Einstellungswerte *farb
     QImage &bild = schichten.koordinatenbildBeginnen(logisch, dichte, werte.Hintergrundfarbe.aufloesen());
     koordinatensystemZeichnen(bild, m_ansicht, werte, logisch.height(), m_massstab);
     schichten.koordinatenbildUebernehmen();
+    const std::vector<MarkierterPunkt> markiert = markiertePunkte(m_ansicht);
     Ebenenfiguren figuren;
-    emit hilfsfigurenGesucht(figuren);
-    schichten.markierungenSetzen(markiertePixel(m_ansicht), werte.Markierungsfarbe.aufloesen(), m_massstab);
+    emit hilfsfigurenGesucht(markiert, figuren);
+    schichten.markierungenSetzen(markiertePixel(markiert), werte.Markierungsfarbe.aufloesen(), m_massstab);
     schichten.figurenSetzen(std::move(figuren));
     schichten.aktualisieren();
     return seite;

@@ -66,7 +66,8 @@ public:
 signals:
     /// The help figures to draw over the markers, in their order: put them into `figuren`.
     /// Asked at every `AnzeigePaint` and for every page.
-    void hilfsfigurenGesucht(Ebenenfiguren &figuren);
+    /// `markiert`: the marked points of the range, in the markers' order.
+    void hilfsfigurenGesucht(const std::vector<MarkierterPunkt> &markiert, Ebenenfiguren &figuren);
     /// Draw over the picture what lies over it and never in it (focus cross, verdict), sized
     /// by the board's scale `faktor`. Only while a range is set.
     void ueberlagern(QPainter &painter, double faktor);
