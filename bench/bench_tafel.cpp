@@ -14,7 +14,10 @@
 // load, the ratio far less).
 //
 // Runs on Qt's offscreen platform with its own screens (a configuration file written at
-// start), so every size fits whatever the machine's display.
+// start), so every size fits whatever the machine's display. There all of it, paint and flush
+// included, runs on the program's one thread, so each side is timed by that thread's CPU
+// clock: what a pupil waits for on an idle machine, and unmoved when other programs share
+// the cores (wall-clock pairs swung tenfold on a loaded build machine).
 #include "app/anwendung.h"
 #include "app/hauptfenster.h"
 #include "app/programm.h"
@@ -25,7 +28,6 @@
 #include "view/fenster/tafel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QPainter>
@@ -37,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -58,6 +61,25 @@ constexpr Groesse Groessen[] = {
 };
 
 QString g_selbst;
+
+/// This thread's CPU time, ns.
+qint64 jetzt()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+/// A stopwatch on `jetzt`.
+class Uhr
+{
+public:
+    Uhr() : m_start(jetzt()) {}
+    qint64 nsecsElapsed() const { return jetzt() - m_start; }
+
+private:
+    qint64 m_start;
+};
 
 double median(std::vector<double> werte)
 {
@@ -88,7 +110,7 @@ class Malzaehler : public QObject
 {
 public:
     explicit Malzaehler(QWidget *w) : m_w(w) { w->installEventFilter(this); }
-    void scharf(const QElapsedTimer *uhr)
+    void scharf(const Uhr *uhr)
     {
         m_uhr = uhr;
         m_gemalt = 0;
@@ -112,7 +134,7 @@ protected:
 
 private:
     QWidget *m_w;
-    const QElapsedTimer *m_uhr = nullptr;
+    const Uhr *m_uhr = nullptr;
     int m_gemalt = 0;
     qint64 m_ende = -1;
     bool m_drin = false;
@@ -206,8 +228,7 @@ private:
 /// The bare widget's repaint, ns.
 qint64 leerMalen(Leerflaeche &leer)
 {
-    QElapsedTimer uhr;
-    uhr.start();
+    Uhr uhr;
     leer.repaint();
     return uhr.nsecsElapsed();
 }
@@ -224,8 +245,7 @@ static void BM_Tafel_Aktualisieren(benchmark::State &state)
     Malzaehler zaehler(anzeige);
     std::vector<double> verhaeltnisse, leerZeiten;
     for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
+        Uhr uhr;
         zaehler.scharf(&uhr);
         programm.tafelAktualisieren();
         if (zaehler.gemalt() == 0)
@@ -255,8 +275,7 @@ static void BM_Tafel_Klick(benchmark::State &state)
     for (auto _ : state) {
         z.Versuche = z.Treffer = 0; // the run never ends
         const Punktinfo &ziel = z.Punkte(z.Ziel_X, z.Ziel_Y);
-        QElapsedTimer uhr;
-        uhr.start();
+        Uhr uhr;
         zaehler.scharf(&uhr);
         programm.uebung().AnzeigeMouseDown(Qt::LeftButton, Qt::NoModifier, ziel.Pixel_X, ziel.Pixel_Y);
         const qint64 bisGemalt = zaehler.ende();
@@ -288,8 +307,7 @@ static void BM_Tafel_Gesamtansicht(benchmark::State &state)
     for (auto _ : state) {
         programm.ansicht().Zoomen(-20, -20, 20, 20);
         QCoreApplication::processEvents();
-        QElapsedTimer uhr;
-        uhr.start();
+        Uhr uhr;
         zaehler.scharf(&uhr);
         programm.ansicht().GesamtansichtClick();
         if (zaehler.gemalt() == 0)
