@@ -4,7 +4,7 @@
 # setpriv: bad input of every field is refused with nothing written, two helpers racing lose
 # no entry, a pupil saves through it but can neither open the file for writing nor its lock
 # at all, cannot stop it with a signal, and its read locks on every file it can open do not
-# slow a save.
+# slow a save; a teacher swapping the files for links while pupils save changes nothing else.
 # Usage: highscorehelfer_pruefen.sh <helper> <probe folder compiled into it> <testschreiber>
 #        (exit 77 = skipped)
 set -euo pipefail
@@ -47,7 +47,7 @@ aufraeumen() {
         kill "$sperrer_pid" 2>/dev/null || true
         wait "$sperrer_pid" 2>/dev/null || true
     fi
-    rm -rf "$ordner" "$basis/helfer" "$basis/vorher" "$basis/ausgabe"
+    rm -rf "$ordner" "$basis/helfer" "$basis/vorher" "$basis/ausgabe" "$basis/ziel"
 }
 trap aufraeumen EXIT
 chown 0:$LEHRER "$ordner"
@@ -157,11 +157,41 @@ for _ in $(seq 100); do grep -q bereit "$basis/ausgabe" 2>/dev/null && break; sl
 setpriv --reuid=$SCHUELER --regid=$SCHUELER --clear-groups "$helfer" eintragen 1 "$gut" 3 >/dev/null &
 wartender=$!
 sleep 0.3
-if schueler kill -STOP "$wartender" 2>/dev/null; then falsch "ein Schüler kann den Helfer anhalten"; fi
+if schueler kill -STOP "$wartender" 2>/dev/null; then
+    falsch "ein Schüler kann den Helfer anhalten"
+    kill -CONT "$wartender"
+fi
 kill "$sperrer_pid"
 wait "$sperrer_pid" 2>/dev/null || true
 sperrer_pid=
 wait "$wartender" || falsch "der Helfer scheiterte nach dem Warten"
+
+# A teacher, who may rename the folder's entries, races pupils' saves by swapping the hall of
+# fame and the lock for links to another file the helper's group could write: it stays unchanged.
+ziel=$basis/ziel
+printf 'unberuehrt' >"$ziel"
+chown 0:$PUNKTE "$ziel"
+chmod 0664 "$ziel"
+setpriv --reuid=$LEHRKRAFT --regid=$LEHRKRAFT --groups=$LEHRER perl -e '
+    my ($ordner, $ziel) = @ARGV;
+    for (;;) {
+        for my $name ("highscore.dat", "highscore.sperre") {
+            rename("$ordner/$name", "$ordner/$name.echt") or next;
+            symlink($ziel, "$ordner/$name");
+            rename("$ordner/$name.echt", "$ordner/$name");
+        }
+    }' "$ordner" "$ziel" &
+tauscher=$!
+for i in $(seq 30); do
+    schueler "$helfer" eintragen $((3 * i + 1)) "$gut" 1 >/dev/null 2>&1 || true
+done
+kill "$tauscher"
+wait "$tauscher" 2>/dev/null || true
+for name in highscore.dat highscore.sperre; do
+    if [ -e "$ordner/$name.echt" ]; then mv -f "$ordner/$name.echt" "$ordner/$name"; fi
+done
+[ "$(cat "$ziel")" = unberuehrt ] || falsch "der Helfer schrieb durch einen untergeschobenen Verweis"
+[ "$(stat -c '%s %u %g %a' "$hs")" = "5670 0 $PUNKTE 664" ] || falsch "highscore.dat nach dem Tauschen: $(stat -c '%s %u %g %a' "$hs")"
 
 # "leeren" only for the teachers.
 if schueler "$helfer" leeren 2>/dev/null; then falsch "ein Schüler kann die Ruhmeshalle leeren"; fi
