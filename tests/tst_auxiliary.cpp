@@ -10,6 +10,8 @@
 #include "auxiliary/fenster/aboutbox.h"
 #include "base/einstellungswerte.h"
 #include "base/bereiche.h"
+#include "auxiliary/fenster/handbuch.h"
+#include "auxiliary/handbuchtext.h"
 #include "exercise/hilfslinien.h"
 #include "view/ansicht.h"
 #include "view/koordinatensystem.h"
@@ -20,6 +22,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QPainter>
 #include <QSpinBox>
 #include <QPdfWriter>
@@ -128,6 +133,9 @@ private slots:
     void fehlerWerdenGemeldetUndDasProgrammLaeuftWeiter();
     void aboutboxRahmenUndNamensfarbe_data();
     void aboutboxRahmenUndNamensfarbe();
+    void ueberschriftsanker_data();
+    void ueberschriftsanker();
+    void handbuchMitBildernUndVerweisen();
 
 private:
     /// "Drucken" into a PDF through the print dialog; the page's picture as printed, marked with
@@ -820,6 +828,68 @@ void TestAuxiliary::aboutboxRahmenUndNamensfarbe()
         QVERIFY(schrift > 10);
     }
     QApplication::setPalette(bisher);
+}
+
+void TestAuxiliary::ueberschriftsanker_data()
+{
+    QTest::addColumn<QString>("ueberschrift");
+    QTest::addColumn<QString>("anker");
+    QTest::newRow("colon dropped") << QStringLiteral("Hilfen: Gitter und Hilfslinien") << QStringLiteral("hilfen-gitter-und-hilfslinien");
+    QTest::newRow("umlauts kept") << QStringLiteral("Die fünf Übungsarten") << QStringLiteral("die-fünf-übungsarten");
+    QTest::newRow("numbered, brackets") << QStringLiteral("3. Punkt suchen (Winkel)") << QStringLiteral("3-punkt-suchen-winkel");
+    QTest::newRow("dash") << QStringLiteral("Quadrimundo – Benutzerhandbuch") << QStringLiteral("quadrimundo--benutzerhandbuch");
+}
+
+void TestAuxiliary::ueberschriftsanker()
+{
+    QFETCH(QString, ueberschrift);
+    QFETCH(QString, anker);
+    QCOMPARE(::ueberschriftsanker(ueberschrift), anker);
+}
+
+// The guide comes from the program's resources with every picture, each no wider than the
+// window, and every link of its table of contents leads to a heading.
+void TestAuxiliary::handbuchMitBildernUndVerweisen()
+{
+    THandbuch handbuch;
+    handbuch.resize(700, 500);
+    handbuch.zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(&handbuch));
+    QTest::qWait(50); // the scroll bar comes up once the text is laid out
+    QCOMPARE(handbuch.windowTitle(), QStringLiteral("Quadrimundo – Benutzerhandbuch"));
+    QTextDocument *dokument = handbuch.text()->document();
+    QCOMPARE(dokument->begin().text(), QStringLiteral("Quadrimundo – Benutzerhandbuch"));
+
+    QStringList anker, verweise;
+    int bilder = 0;
+    const int breite = handbuch.text()->viewport()->width();
+    for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            anker << format.anchorNames();
+            if (format.anchorHref().startsWith(QLatin1Char('#')))
+                verweise << format.anchorHref().mid(1);
+            if (format.isImageFormat()) {
+                const QTextImageFormat bild = format.toImageFormat();
+                const QImage inhalt = dokument->resource(QTextDocument::ImageResource, QUrl(bild.name())).value<QImage>();
+                QVERIFY2(!inhalt.isNull(), qPrintable(bild.name()));
+                QVERIFY2(bild.width() > 0 && bild.width() <= breite, qPrintable(bild.name()));
+                ++bilder;
+            }
+        }
+    QVERIFY(bilder >= 15);
+    QVERIFY(verweise.size() >= 11);
+    for (const QString &v : std::as_const(verweise))
+        QVERIFY2(anker.contains(v), qPrintable(v));
+
+    // Following a link scrolls to its heading.
+    QScrollBar *leiste = handbuch.text()->verticalScrollBar();
+    QCOMPARE(leiste->value(), 0);
+    handbuch.text()->scrollToAnchor(QStringLiteral("zoomen"));
+    QVERIFY(leiste->value() > 0);
+    // Escape closes the window.
+    QTest::keyClick(handbuch.text(), Qt::Key_Escape);
+    QVERIFY(!handbuch.isVisible());
 }
 
 #include "tst_auxiliary.moc"
