@@ -172,6 +172,7 @@ private slots:
     void ruhmeshalleBlaettertRundUndZeigtDieRichtigenDatensaetze_data();
     void ruhmeshalleBlaettertRundUndZeigtDieRichtigenDatensaetze();
     void ruhmeshalleZeigtNachLoeschenLeereEintraege();
+    void ruhmeshalleBlaettertMitDerTastaturUndSagtDieSeiteAn();
 
 private:
     THauptfenster &gestartet()
@@ -1249,6 +1250,42 @@ void TestScore::ruhmeshalleZeigtNachLoeschenLeereEintraege()
         }
     }
     QVERIFY(m_meldungen->meldungen.isEmpty());
+}
+
+// Enter or Space on a paging button turns the page and keeps the focus there; each page is
+// announced by its kind and help. Enter elsewhere is "Ok".
+void TestScore::ruhmeshalleBlaettertMitDerTastaturUndSagtDieSeiteAn()
+{
+    Highscorezustand hs;
+    hs.Highscorepfad = pfad();
+    schreiben(pfad(), highscoreBytes(nummerierteEintraege()));
+    THighscoreTabelle tabelle(hs, nullptr);
+    QStringList ansagen;
+    connect(&tabelle, &THighscoreTabelle::ansageGewuenscht, &tabelle, [&ansagen](const QString &t) { ansagen << t; });
+    tabelle.show();
+    tabelle.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tabelle));
+    QCOMPARE(ansagen, QStringList{QStringLiteral("Punkt anklicken, ohne Hilfe")});
+    QCOMPARE(QApplication::focusWidget(), tabelle.Button2);
+
+    tabelle.Weiter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabelle.Weiter, Qt::Key_Return);
+    QTest::keyClick(tabelle.Weiter, Qt::Key_Space);
+    QCOMPARE(tabelle.Seite(), 3);
+    QVERIFY(tabelle.isVisible());
+    QCOMPARE(QApplication::focusWidget(), tabelle.Weiter);
+    tabelle.Button1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(tabelle.Button1, Qt::Key_Enter);
+    QCOMPARE(tabelle.Seite(), 10);
+    QCOMPARE(QApplication::focusWidget(), tabelle.Button1);
+    QCOMPARE(ansagen.mid(1), QStringList({"Punkt anklicken, mit Hilfe", "Koordinaten eingeben, ohne Hilfe",
+                                          "Punkt anklicken, mit Hilfe", "Punkt anklicken, ohne Hilfe",
+                                          "Punkt suchen (Sektor), mit Hilfe"}));
+
+    tabelle.Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabelle.Button2, Qt::Key_Return);
+    QVERIFY(!tabelle.isVisible());
 }
 
 QTEST_MAIN(TestScore)

@@ -81,8 +81,10 @@ THighscoreTabelle::THighscoreTabelle(Highscorezustand &highscore, QWidget *paren
     Button2 = new QPushButton(QStringLiteral("Ok"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setDefault(true);
-    Button1->setAutoDefault(false);
-    Weiter->setAutoDefault(false);
+    // Enter on a paging button turns the page, and the focus stays there for the next one;
+    // elsewhere Enter is "Ok".
+    Button1->setAutoDefault(true);
+    Weiter->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &THighscoreTabelle::Button1Click);
     connect(Weiter, &QPushButton::clicked, this, &THighscoreTabelle::WeiterClick);
     connect(Button2, &QPushButton::clicked, this, &THighscoreTabelle::Button2Click);
@@ -152,6 +154,13 @@ void THighscoreTabelle::showEvent(QShowEvent *event)
         move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     if (lesen())
         Felder();
+    Button2->setFocus(Qt::OtherFocusReason);
+    emit ansageGewuenscht(seitentext());
+}
+
+QString THighscoreTabelle::seitentext() const
+{
+    return SpielLabel->text() + QStringLiteral(", ") + mitohne->text();
 }
 
 void THighscoreTabelle::Spiel()
@@ -179,6 +188,8 @@ void THighscoreTabelle::seiteZeigen()
     Spiel();
     if (lesen())
         Felder();
+    // A screen reader reads the button that keeps the focus, not the labels that changed.
+    emit ansageGewuenscht(seitentext());
 }
 
 void THighscoreTabelle::WeiterClick()

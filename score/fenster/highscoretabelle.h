@@ -43,12 +43,19 @@ public:
     /// Score label of `block` and `platz`: `a11` … `g13`.
     QLabel *punktelabel(int block, int platz) const { return m_punkte[block][platz - 1]; }
 
+    /// The page in words, as a screen reader says it: "Punkt suchen (Winkel), mit Hilfe".
+    QString seitentext() const;
+
     QLabel *Titel = nullptr;
     QLabel *SpielLabel = nullptr;
     QLabel *mitohne = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Weiter = nullptr;
     QPushButton *Button2 = nullptr;
+
+signals:
+    /// The dialog was shown or turned to another page: `text` is to be announced.
+    void ansageGewuenscht(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
