@@ -242,6 +242,9 @@ void THauptfenster::aktionenAnlegen(bool gitter)
                                 QStringLiteral("Aktiviert / Deaktiviert die Schraffierung von Mengen"), -1);
     m_aktionen.Menge_schraffieren->setCheckable(true);
     m_aktionen.Menge_schraffieren->setVisible(false);
+    m_aktionen.Benutzerhandbuch = aktion("Benutzerhandbuch", QStringLiteral("&Benutzerhandbuch"),
+                                         QStringLiteral("Zeigt das Benutzerhandbuch"), -1);
+    m_aktionen.Benutzerhandbuch->setShortcut(QKeySequence::HelpContents);
 
     m_aktionen.Statistikdaten_zeigen = aktion("Statistikdaten_zeigen", QStringLiteral("&Ruhmeshalle"),
                                    QStringLiteral("Zeigt die Statistiken an"), 12);
@@ -293,6 +296,8 @@ void THauptfenster::menuesAnlegen()
     hilfen->addAction(m_aktionen.Gitter_anzeigen);
     hilfen->addAction(m_aktionen.Hilfslinien_zeigen);
     hilfen->addAction(m_aktionen.Menge_schraffieren);
+    hilfen->addSeparator();
+    hilfen->addAction(m_aktionen.Benutzerhandbuch);
 
     // A menu bar shows an item's image instead of its caption: the bar gets a text-only twin
     // of the item, which keeps its image for its tool button.

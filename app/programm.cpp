@@ -4,6 +4,8 @@
 #include "app/hauptfenster.h"
 #include "base/fenster/meldung.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "auxiliary/fenster/handbuch.h"
+#include "base/fenster/ansage.h"
 #include "auxiliary/fenster/drucksteuerung.h"
 #include "exercise/fenster/rueckblicksteuerung.h"
 #include "exercise/fenster/uebungssteuerung.h"
@@ -152,6 +154,8 @@ void TProgramm::verbinden()
     const TAktionen &aktionen = hf->aktionen();
     QObject::connect(aktionen.Info1, &QAction::triggered, m_aboutBox.get(), &QDialog::exec);
     QObject::connect(aktionen.Statistikdaten_zeigen, &QAction::triggered, m_highscoreTabelle, &QDialog::exec);
+    QObject::connect(m_highscoreTabelle, &THighscoreTabelle::ansageGewuenscht, hf->ansage(), &TAnsage::ansagen);
+    QObject::connect(aktionen.Benutzerhandbuch, &QAction::triggered, hf, [this]() { handbuch()->zeigen(); });
     QObject::connect(aktionen.Voreinstellungen_aendern, &QAction::triggered, hf, [this]() { einstellungenOeffnen(); });
     QObject::connect(m_ansicht, &TAnsichtssteuerung::benutzerbereichGewuenscht, hf,
                      [this](int xBegin, int xEnde, int yBegin, int yEnde) {
@@ -172,6 +176,14 @@ void TProgramm::verbinden()
                      &THighscoreTabelle::clearhi);
     QObject::connect(m_einstellungen, &TEinstellungen::passwortAendernGewuenscht, hf,
                      [this]() { newPassForm()->exec(); });
+}
+
+THandbuch *TProgramm::handbuch()
+{
+    // Built at its first use: reading the guide and its pictures costs nothing at start-up.
+    if (!m_handbuch && m_hauptfenster)
+        m_handbuch = new THandbuch(m_hauptfenster.get());
+    return m_handbuch;
 }
 
 TBereich_waehlen *TProgramm::bereichWaehlen()

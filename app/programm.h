@@ -18,6 +18,7 @@ class TBereich_waehlen;
 class TEinstellungen;
 class THighscore;
 class THighscoreTabelle;
+class THandbuch;
 class TPasswordDlg;
 class TNewPassForm;
 class TNewPassRepeat;
@@ -59,6 +60,8 @@ public:
     TEinstellungen *einstellungen() const { return m_einstellungen; }
     THighscore *highscoreDialog() const { return m_highscoreDialog; }
     THighscoreTabelle *highscoreTabelle() const { return m_highscoreTabelle; }
+    /// The user guide's window, built at its first use.
+    THandbuch *handbuch();
     TBereich_waehlen *bereichWaehlen();
     TPasswordDlg *passwordDlg();
     TNewPassForm *newPassForm();
@@ -84,6 +87,7 @@ private:
     TEinstellungen *m_einstellungen = nullptr;
     THighscore *m_highscoreDialog = nullptr;
     THighscoreTabelle *m_highscoreTabelle = nullptr;
+    THandbuch *m_handbuch = nullptr;
     TPasswordDlg *m_passwordDlg = nullptr;
     TNewPassForm *m_newPassForm = nullptr;
     TNewPassRepeat *m_newPassRepeat = nullptr;

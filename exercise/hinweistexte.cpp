@@ -196,3 +196,21 @@ QString hinweisansage(Spielart spielart, int n, int x, int y, int zielX, int zie
         return QString();
     }
 }
+
+QString erklaerungsansage(Spielart spielart)
+{
+    const Spielarttexte texte = spielarttexte(spielart);
+    QString satz = texte.textTitel.simplified();
+    for (const QString &zeile : texte.zeilen) {
+        const QString teil = zeile.simplified();
+        if (teil.isEmpty())
+            continue;
+        // "ein-" / "gegebene": a word split at the line's end.
+        if (satz.endsWith(QLatin1Char('-')) && teil.front().isLower())
+            satz.chop(1);
+        else if (!satz.isEmpty())
+            satz += QLatin1Char(' ');
+        satz += teil;
+    }
+    return satz;
+}

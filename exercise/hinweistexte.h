@@ -56,6 +56,11 @@ QString radiusfeld(int dx, int dy);
 /// guess ("re"/"li", "ob"/"un"). `dx`, `dy` are target minus guess (not both 0).
 QString sektorfeld(int dx, int dy);
 
+/// The explanation of a search kind's hint (`TextTitel` and the lines of `Textfeld`) as one
+/// sentence for a screen reader, the words split at line ends joined again. Empty for the
+/// other kinds.
+QString erklaerungsansage(Spielart spielart);
+
 /// The hint of a wrong guess in words, for a screen reader: guess number `n` at grid point
 /// (`x`, `y`) with the hint of the search kind `spielart` towards the hidden point
 /// (`zielX`, `zielY`), e.g. "Versuch 3 bei ( 4 / -2 ): Radius 5". Empty for the other kinds and for a hit.

@@ -5,6 +5,7 @@
 #include "app/programm.h"
 #include "base/fenster/werkzeugbilder.h"
 #include "auxiliary/fenster/aboutbox.h"
+#include "auxiliary/fenster/handbuch.h"
 #include "base/fenster/meldung.h"
 #include "exercise/hinweistexte.h"
 #include "score/fenster/highscoretabelle.h"
@@ -95,6 +96,7 @@ private slots:
     void tabulatorErreichtJedesBedienelement();
     void neuerBereichStartetLaufUndLaufZeigtGanzenBereich_data();
     void neuerBereichStartetLaufUndLaufZeigtGanzenBereich();
+    void f1UndMenuepunktZeigenDasBenutzerhandbuch();
 
 };
 
@@ -143,6 +145,7 @@ void TestApp::befehlstabelle_data()
           false);
     zeile("Menge_schraffieren", "Menge &schraffieren", "Aktiviert / Deaktiviert die Schraffierung von Mengen", -1, 0,
           true);
+    zeile("Benutzerhandbuch", "&Benutzerhandbuch", "Zeigt das Benutzerhandbuch", -1, 0, false);
     zeile("Statistikdaten_zeigen", "&Ruhmeshalle", "Zeigt die Statistiken an", 12, 12, false);
     zeile("Info1", "&Info", "", -1, 0, false);
 }
@@ -246,6 +249,28 @@ void TestApp::menueleisteHatDieBefehleInIhrerOrdnung()
     QCOMPARE(hf.anzeige()->width(), 447);
     QCOMPARE(hf.tafel().Massstab(), 1.0);
     QCOMPARE(hf.minimumSize(), hf.size());
+}
+
+// F1 and "Hilfen" › "Benutzerhandbuch" show the guide in a window of its own, built only then.
+void TestApp::f1UndMenuepunktZeigenDasBenutzerhandbuch()
+{
+    THauptfenster &hf = gestartet();
+    QVERIFY(!m_programm->hauptfenster().findChild<THandbuch *>());
+    const QList<QAction *> hilfen = hf.menuBar()->actions().at(3)->menu()->actions();
+    QVERIFY(hilfen.contains(hf.aktionen().Benutzerhandbuch));
+    hf.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&hf));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    THandbuch *handbuch = hf.findChild<THandbuch *>();
+    QVERIFY(handbuch);
+    QTRY_VERIFY(handbuch->isVisible());
+    QCOMPARE(handbuch->windowTitle(), QStringLiteral("Quadrimundo – Benutzerhandbuch"));
+    QVERIFY(handbuch->isWindow());
+    handbuch->close();
+    hf.aktionen().Benutzerhandbuch->trigger();
+    QTRY_VERIFY(handbuch->isVisible());
+    QCOMPARE(hf.findChildren<THandbuch *>().size(), 1);
+    handbuch->close();
 }
 
 void TestApp::startOrdnungZeigtSplashUndFensterZuletzt()

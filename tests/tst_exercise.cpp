@@ -172,6 +172,9 @@ private slots:
     void spielart1GanzMitDerTastatur();
     void suchspielMitTastenGefundenUndAngesagt();
     void zoomenMitTasten();
+    void zoomenMitTastenBehaeltDenPunktDesKreuzes_data();
+    void zoomenMitTastenBehaeltDenPunktDesKreuzes();
+    void spielart2NurMitGehoertemUndTasten();
     void werkzeugknopfUeberZugangsaktionStartetSpielart();
 
     // ---- the review after a run, in the window ----
@@ -1681,15 +1684,18 @@ void TestExercise::suchspielMitTastenGefundenUndAngesagt()
     QCOMPARE(QApplication::focusWidget(), hf().anzeige());
     // The new task is said, without the blank point of the typing fields.
     QTRY_COMPARE(ansagen, QStringList{QStringLiteral(
-                              "Punkt suchen - Sektor - Versuche einen im Gitter versteckten Punkt zu finden:")});
+                              "Punkt suchen - Sektor - Versuche einen im Gitter versteckten Punkt zu finden: "
+                              "Ist der eingegebene Punkt falsch, dann wird mit links/rechts (li/re) oben/unten "
+                              "(ob/un) der Sektor des gesuchten Punktes angezeigt.")});
     zielSetzen(6, 7);
 
     taste(Qt::Key_Return); // at (4, 4): a miss, with its hint in the log
     QCOMPARE(int(z().Versuche), 1);
     QCOMPARE(zeilen(hf().seitenleiste().Textfeld), QStringList{QStringLiteral(" 1 (  4/  4) |re ob|")});
     QCOMPARE(uebung().rueckmeldung(), Rueckmeldung::Kreuz);
-    // Verdict and hint in one announcement: a reader cuts one notification off for the next.
-    QTRY_COMPARE(ansagen.last(), QStringLiteral("Falsch. 1 ( 4/ 4) |re ob|"));
+    // Verdict and hint in words in one announcement: a reader cuts one notification off
+    // for the next.
+    QTRY_COMPARE(ansagen.last(), QStringLiteral("Falsch. Versuch 1 bei ( 4 / 4 ): der Punkt liegt rechts oben"));
 
     // The point under the cross is in the board's description.
     kreuzNach(QPoint(6, 7));
@@ -1744,6 +1750,123 @@ void TestExercise::zoomenMitTasten()
     taste(Qt::Key_Escape);
     QVERIFY(!hf().aktionen().Ausschnittzoomen1->isChecked());
     QCOMPARE(int(hf().anzeige()->cursor().shape()), int(Qt::ArrowCursor));
+}
+
+// "+" and "-" at the range's edges and corners: the cross stays on its grid point, and every
+// new view contains it.
+void TestExercise::zoomenMitTastenBehaeltDenPunktDesKreuzes_data()
+{
+    QTest::addColumn<QPoint>("punkt");
+    QTest::newRow("near the right edge") << QPoint(48, -45);
+    QTest::newRow("top right corner") << QPoint(49, 49);
+    QTest::newRow("bottom left corner") << QPoint(-49, -49);
+    QTest::newRow("bottom edge") << QPoint(0, -49);
+    QTest::newRow("left edge") << QPoint(-49, 20);
+}
+
+void TestExercise::zoomenMitTastenBehaeltDenPunktDesKreuzes()
+{
+    QFETCH(QPoint, punkt);
+    fensterAktiv();
+    hf().aktionen().Bereich[5]->trigger(); // -49..49
+    hf().aktionen().Punkt_anklicken_Menue->trigger();
+    uebung().fokuspunktSetzen(punkt);
+    QCOMPARE(uebung().Fokuspunkt(), punkt);
+    auto ansichtEnthaelt = [this](QPoint p) {
+        return z().Ansicht_X_Begin <= p.x() && p.x() <= z().Ansicht_X_Ende && z().Ansicht_Y_Begin <= p.y()
+               && p.y() <= z().Ansicht_Y_Ende;
+    };
+    for (const int key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus,
+                          Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus}) {
+        taste(key);
+        QCOMPARE(uebung().Fokuspunkt(), punkt);
+        QVERIFY(ansichtEnthaelt(punkt));
+    }
+    QVERIFY(z().Ansicht_X_Ende - z().Ansicht_X_Begin < 98);
+    // Enter answers at the point chosen, not at one the zoom pushed the cross to.
+    zielSetzen(punkt.x(), punkt.y());
+    taste(Qt::Key_Return);
+    QCOMPARE(int(z().Treffer), 1);
+}
+
+// Kind 2 played by ear: the cross tells its steps, never its coordinates; Pos1 takes it to
+// the origin; the pupil walks the board row by row until it says "markierter Punkt", counts
+// and types the answer, and hears "Richtig".
+void TestExercise::spielart2NurMitGehoertemUndTasten()
+{
+    fensterAktiv();
+    hf().aktionen().Bereich[3]->trigger(); // -9..9
+    Ansagenprotokoll protokoll(hf().ansage());
+    hf().aktionen().Koordinaten_eingeben_Menue->trigger();
+    zielSetzen(-3, 5);
+    QCOMPARE(QApplication::focusWidget(), hf().seitenleiste().x_Koordinate);
+    taste(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), hf().anzeige());
+
+    // What the reader says of the cross: the part before the task.
+    auto gehoert = [this]() {
+        const QString text = QAccessible::queryAccessibleInterface(hf().anzeige())->text(QAccessible::Description);
+        return text.left(text.indexOf(QStringLiteral(". ")));
+    };
+    QPoint zaehler; // steps counted from the origin
+    bool rand = false, markiert = false;
+    auto schritt = [&](int key, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+        taste(key, umschalt);
+        const QString text = gehoert();
+        QVERIFY2(!text.contains(QLatin1Char('(')), qPrintable(text)); // no coordinates
+        rand = markiert = false;
+        for (const QString &teil : text.split(QStringLiteral(", "))) {
+            const QStringList w = teil.split(QLatin1Char(' '));
+            const int n = w.size() == 2 && w[0].toInt() > 0 ? w[0].toInt() : 1;
+            const QString richtung = w.last();
+            if (richtung == QStringLiteral("rechts"))
+                zaehler.rx() += n;
+            else if (richtung == QStringLiteral("links"))
+                zaehler.rx() -= n;
+            else if (richtung == QStringLiteral("hoch"))
+                zaehler.ry() += n;
+            else if (richtung == QStringLiteral("runter"))
+                zaehler.ry() -= n;
+            else if (teil == QStringLiteral("Rand"))
+                rand = true;
+            else if (teil == QStringLiteral("markierter Punkt"))
+                markiert = true;
+            else
+                QFAIL(qPrintable(QStringLiteral("unerwartet: ") + text));
+        }
+    };
+    taste(Qt::Key_Home);
+    QCOMPARE(gehoert(), QStringLiteral("Ursprung"));
+    // To the lower left corner, then along the rows.
+    for (int i = 0; i < 30 && !rand; ++i)
+        schritt(Qt::Key_Down);
+    rand = false;
+    for (int i = 0; i < 30 && !rand; ++i)
+        schritt(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(zaehler, QPoint(-9, -9));
+    int richtung = Qt::Key_Right;
+    for (int zeile = 0; zeile < 19 && !markiert; ++zeile) {
+        rand = false;
+        for (int i = 0; i < 30 && !rand && !markiert; ++i)
+            schritt(richtung);
+        if (markiert)
+            break;
+        schritt(Qt::Key_Up);
+        richtung = richtung == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+    }
+    QVERIFY(markiert);
+    QCOMPARE(uebung().Fokuspunkt(), QPoint(-3, 5)); // (the test's check, not the pupil's)
+
+    taste(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), hf().seitenleiste().x_Koordinate);
+    tippen(hf().seitenleiste().x_Koordinate, QString::number(zaehler.x()));
+    taste(Qt::Key_Return);
+    tippen(hf().seitenleiste().Y_Koordinate, QString::number(zaehler.y()));
+    taste(Qt::Key_Return);
+    // The verdict, then the next task, in one announcement.
+    QTRY_VERIFY2(!protokoll.ansagen.isEmpty() && protokoll.ansagen.last().endsWith(QStringLiteral("Richtig. 2. Versuch: Bitte die Koordinaten des markierten Punktes eingeben :")),
+                 qPrintable(protokoll.ansagen.join(QStringLiteral(" | "))));
+    QCOMPARE(int(z().Treffer), 1);
 }
 
 void TestExercise::werkzeugknopfUeberZugangsaktionStartetSpielart()

@@ -116,4 +116,9 @@ struct Ansicht
     /// otherwise the view closes in on the clicked point.
     /// The result lies inside the range and is at least one unit wide on each axis.
     Zoomansicht zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) const;
+
+    /// The view a click zoom at grid point (x, y) leads to, moved where needed so that it
+    /// still contains (x, y): zooming by keys keeps the focus cross on its point. Near the
+    /// range's edge the click rule alone can leave the point outside.
+    Zoomansicht zoomzielUm(int x, int y, int zoomrichtung) const;
 };

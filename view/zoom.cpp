@@ -95,3 +95,29 @@ Zoomansicht Ansicht::zoomziel(int x1, int y1, int x2, int y2, int zoomrichtung) 
     begrenzen(y1, y2, Y_Begin, Y_Ende);
     return {x1, y1, x2, y2};
 }
+
+namespace {
+
+/// Moves begin..ende (keeping its width where the range allows) so that it contains `p`.
+void einschliessen(int32_t &begin, int32_t &ende, int p, int bereichBegin, int bereichEnde)
+{
+    if (p < begin) {
+        ende -= begin - p;
+        begin = p;
+    } else if (p > ende) {
+        begin += p - ende;
+        ende = p;
+    }
+    begin = std::max(begin, int32_t(bereichBegin));
+    ende = std::min(ende, int32_t(bereichEnde));
+}
+
+} // namespace
+
+Zoomansicht Ansicht::zoomzielUm(int x, int y, int zoomrichtung) const
+{
+    Zoomansicht z = zoomziel(x, y, x, y, zoomrichtung);
+    einschliessen(z.xBegin, z.xEnde, x, X_Begin, X_Ende);
+    einschliessen(z.yBegin, z.yEnde, y, Y_Begin, Y_Ende);
+    return z;
+}

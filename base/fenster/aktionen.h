@@ -36,6 +36,7 @@ struct TAktionen
     QAction *Gitter_anzeigen = nullptr;
     QAction *Hilfslinien_zeigen = nullptr;
     QAction *Menge_schraffieren = nullptr;
+    QAction *Benutzerhandbuch = nullptr; ///< the user guide, also F1
     // Menu bar
     QAction *Statistikdaten_zeigen = nullptr; ///< "Ruhmeshalle"
     QAction *Info1 = nullptr;

@@ -147,9 +147,18 @@ QString TUebungssteuerung::aufgabe(bool mitTitel) const
 
 QString TUebungssteuerung::beschreibung() const
 {
-    // The point comes first, as it is what changes with every arrow key.
+    // The point comes first, as it is what changes with every arrow key. In kind 2 its
+    // coordinates would give the answer away: the cross tells its steps instead, and when it
+    // has reached the marked point.
     const QString aufgabe = this->aufgabe();
-    const QString punkt = m_ansicht.bereichGesetzt() ? fokusText(Fokuspunkt()) : QString();
+    QString punkt;
+    if (m_ansicht.bereichGesetzt()) {
+        const QPoint p = Fokuspunkt();
+        if (m_lauf.Spielart == Spielart::Koordinaten_eingeben)
+            punkt = blindpunkttext(m_fokusschritt, p, m_ansicht.Punkte(p.x(), p.y()).Markiert);
+        else
+            punkt = fokusText(p);
+    }
     return aufgabe.isEmpty() ? punkt : punkt + QStringLiteral(". ") + aufgabe;
 }
 
@@ -305,8 +314,11 @@ void TUebungssteuerung::Spiel_initalisieren(Spielart Art)
         fokuspunktSetzen(fokusMitte(m_ansicht));
     else
         eingabefokusSetzen();
-    if (art != Spielart{})
+    if (art != Spielart{}) {
         ansagen(aufgabe());
+        // The search kinds explain their hint in the log's place; a reader hears it too.
+        ansagen(erklaerungsansage(art));
+    }
     m_tafel.AnzeigePaint();
 }
 
@@ -355,14 +367,15 @@ bool TUebungssteuerung::pauseImLauf(uint32_t ms)
     return lauf == m_laufnummer;
 }
 
-void TUebungssteuerung::protokollEintragen(const QString &zeile)
+void TUebungssteuerung::protokollEintragen(int x, int y)
 {
     // The first wrong guess replaces the explanation by the log, under its column heading.
     if (m_lauf.Versuche == 1)
         m_seite.TextTitel->setText(spaltenkopf(m_lauf.Spielart));
-    m_lauf.protokollEintragen(zeile);
+    m_lauf.protokollEintragen(protokollzeile(m_lauf.Spielart, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
     textfeldZeigen();
-    ansagen(zeile);
+    // The log's columns and abbreviations read badly aloud: the hint in words instead.
+    ansagen(hinweisansage(m_lauf.Spielart, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
 }
 
 void TUebungssteuerung::urteilZeigen(bool richtig)
@@ -520,9 +533,8 @@ void TUebungssteuerung::antwortWinkel(int x, int y)
     const Urteil &urteil = *fehlversuch;
     m_tafel.AnzeigePaint();
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
-    const QString zeile = protokollzeile(Spielart::Punkt_suchen_Winkel, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y);
     m_tafel.AnzeigePaint();
-    protokollEintragen(zeile);
+    protokollEintragen(x, y);
 
     if (urteil.ende) {
         // The time is taken before the hidden point is revealed.
@@ -543,7 +555,7 @@ void TUebungssteuerung::antwortEntfernung(int x, int y)
     const Urteil &urteil = *fehlversuch;
     m_tafel.AnzeigePaint();
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
-    protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Entfernung, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
+    protokollEintragen(x, y);
     m_tafel.AnzeigePaint();
     if (urteil.ende)
         laufBeenden();
@@ -557,7 +569,7 @@ void TUebungssteuerung::antwortSektor(int x, int y)
     const Urteil &urteil = *fehlversuch;
     m_seite.Panel3->setText(versuchstext(m_lauf.Versuche));
     m_tafel.AnzeigePaint();
-    protokollEintragen(protokollzeile(Spielart::Punkt_suchen_Sektor, m_lauf.Versuche, x, y, m_lauf.Ziel_X, m_lauf.Ziel_Y));
+    protokollEintragen(x, y);
     if (urteil.ende)
         laufBeenden();
 }

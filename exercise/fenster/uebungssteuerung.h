@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/spielart.h"
+#include "exercise/fokusansage.h"
 #include "exercise/lauf.h"
 #include "view/ueberlagerung.h"
 
@@ -135,7 +136,8 @@ private:
     /// Shows the run's lines in `Textfeld`, centred.
     void textfeldZeigen();
     void textfeldZeileErsetzen(int index, const QString &zeile);
-    void protokollEintragen(const QString &zeile);
+    /// Logs the wrong guess (x, y) of the running search kind and says its hint in words.
+    void protokollEintragen(int x, int y);
     void laufBeenden(bool zeitGenommen = false);
     bool pauseImLauf(uint32_t ms);
     void antwortAnklicken(int x, int y);
@@ -155,6 +157,8 @@ private:
     /// Shows a tick or cross at grid point (x, y) for `ms` milliseconds (-1: until cleared).
     void rueckmeldungZeigen(Rueckmeldung art, int x, int y, int ms);
     void rueckmeldungLoeschen();
+    /// Moves the focus cross to `p` (kept inside the view) by `schritt`, which kind 2 tells.
+    void fokusBewegen(QPoint p, const Fokusschritt &schritt);
     /// Repaints the box of the focus cross or a verdict at grid point `punkt`.
     void ueberlagerungNeuZeichnen(QPoint punkt);
     void schraffurZeigen(bool an);
@@ -175,6 +179,7 @@ private:
     QPoint m_rueckmeldungsPunkt;
     QTimer *m_rueckmeldungsUhr = nullptr;
     QPoint m_fokus;           ///< grid point under the focus cross
+    Fokusschritt m_fokusschritt; ///< the cross's last move, told in kind 2
     quint64 m_laufnummer = 0; ///< counts run set-ups, so a pause can tell its run was replaced
     Antwortweg m_antwortweg = Antwortweg::Geklickt; ///< how the answer being judged was given
 };

@@ -51,13 +51,20 @@ void TUebungssteuerung::ueberlagerungNeuZeichnen(QPoint punkt)
 
 void TUebungssteuerung::fokuspunktSetzen(QPoint p)
 {
+    fokusBewegen(p, Fokusschritt{});
+}
+
+void TUebungssteuerung::fokusBewegen(QPoint p, const Fokusschritt &schritt)
+{
     const QPoint alt = Fokuspunkt();
     const QPoint neu = fokusVerschoben(m_ansicht, p, 0, 0);
     const bool anders = neu != m_fokus;
     m_fokus = neu;
+    m_fokusschritt = schritt;
     ueberlagerungNeuZeichnen(alt);
     ueberlagerungNeuZeichnen(neu);
-    if (anders)
+    // A key that met the edge is told as well: a pupil counting the steps must hear it.
+    if (anders || schritt.vonTaste)
         m_tafel.anzeige().fokuspunktGeaendert();
 }
 
@@ -72,6 +79,7 @@ void TUebungssteuerung::fokusAufPixel(int X, int Y)
 void TUebungssteuerung::eingabefokusSetzen()
 {
     m_fokus = fokusMitte(m_ansicht);
+    m_fokusschritt = Fokusschritt{};
     m_tafel.anzeige().fokuspunktGeaendert();
     if (m_lauf.Spielart == Spielart::Koordinaten_eingeben && m_seite.x_Koordinate->isEnabled()) {
         m_seite.x_Koordinate->setFocus(Qt::OtherFocusReason);
@@ -88,7 +96,14 @@ bool TUebungssteuerung::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
         return false;
     const int schritt = (Shift & Qt::ShiftModifier) ? 5 : 1;
     auto schieben = [this](int dx, int dy) {
-        fokuspunktSetzen(fokusVerschoben(m_ansicht, Fokuspunkt(), dx, dy));
+        const QPoint von = Fokuspunkt();
+        const QPoint nach = fokusVerschoben(m_ansicht, von, dx, dy);
+        Fokusschritt schritt;
+        schritt.vonTaste = true;
+        schritt.dx = nach.x() - von.x();
+        schritt.dy = nach.y() - von.y();
+        schritt.amRand = nach != von + QPoint(dx, dy);
+        fokusBewegen(nach, schritt);
         return true;
     };
     switch (Key) {
@@ -104,6 +119,14 @@ bool TUebungssteuerung::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
         return schieben(0, 5);
     case Qt::Key_PageDown:
         return schieben(0, -5);
+    case Qt::Key_Home: {
+        // To the origin, a fixed point to count from (or as near to it as the view allows).
+        Fokusschritt schritt;
+        schritt.vonTaste = true;
+        schritt.zumUrsprung = true;
+        fokusBewegen(fokusVerschoben(m_ansicht, QPoint(0, 0), 0, 0), schritt);
+        return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
@@ -121,8 +144,9 @@ bool TUebungssteuerung::AnzeigeKeyDown(int Key, Qt::KeyboardModifiers Shift)
         // As a click in zoom mode at the cross would zoom, without entering zoom mode.
         if (m_bilder.Gummiband_aktiv)
             return true;
+        // The cross stays on its grid point, which the new view keeps in sight.
         const QPoint punkt = Fokuspunkt();
-        const Zoomansicht neu = m_ansicht.zoomziel(punkt.x(), punkt.y(), punkt.x(), punkt.y(), Key == Qt::Key_Plus ? 1 : -1);
+        const Zoomansicht neu = m_ansicht.zoomzielUm(punkt.x(), punkt.y(), Key == Qt::Key_Plus ? 1 : -1);
         emit zoomenGewuenscht(neu.xBegin, neu.yBegin, neu.xEnde, neu.yEnde);
         fokuspunktSetzen(punkt);
         return true;
