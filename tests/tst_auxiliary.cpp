@@ -855,7 +855,9 @@ void TestAuxiliary::handbuchMitBildernUndVerweisen()
     handbuch.resize(700, 500);
     handbuch.zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&handbuch));
-    QTest::qWait(50); // the scroll bar comes up once the text is laid out
+    // The scroll bar comes up once the text is laid out; the pictures fit the narrower area then.
+    QTRY_VERIFY(handbuch.text()->verticalScrollBar()->isVisible());
+    QTest::qWait(20);
     QCOMPARE(handbuch.windowTitle(), QStringLiteral("Quadrimundo – Benutzerhandbuch"));
     QTextDocument *dokument = handbuch.text()->document();
     QCOMPARE(dokument->begin().text(), QStringLiteral("Quadrimundo – Benutzerhandbuch"));

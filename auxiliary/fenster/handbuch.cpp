@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -44,6 +45,10 @@ THandbuch::THandbuch(QWidget *parent) : QWidget(parent, Qt::Window)
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(m_text);
     m_text->viewport()->installEventFilter(this);
+    // The scroll bar coming or going narrows or widens the text area after the layout has
+    // run, not always with a resize of its own that reaches here: fit once it has settled.
+    connect(m_text->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this]() { QTimer::singleShot(0, this, &THandbuch::bilderEinpassen); });
     auto *schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 
